@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/FormatText.h"
-
-#include <glm/vec4.hpp>
+#include "engine/core/Math.h"
 
 #include <array>
 #include <cstdint>
@@ -38,12 +37,12 @@ inline constexpr int FPSFullPower = 60;
 inline constexpr int CountPlaySpeed = 3;
 inline constexpr std::array<float, CountPlaySpeed> PlaySpeeds = {1.0f, 1.5f, 2.0f};
 
-inline constexpr glm::vec4 UIColorNormal{1, 1, 1, 1};
-inline constexpr glm::vec4 UIColorAvailable = UIColorNormal;
-inline constexpr glm::vec4 UIColorOK = UIColorNormal;
-inline constexpr glm::vec4 UIColorLocked{0.5f, 0.5f, 0.5f, 1};
-inline constexpr glm::vec4 UIColorFull{1, 0, 0, 1};
-inline constexpr glm::vec4 UIColorNG = UIColorFull;
+inline constexpr engine::Color UIColorNormal = engine::White;
+inline constexpr engine::Color UIColorAvailable = UIColorNormal;
+inline constexpr engine::Color UIColorOK = UIColorNormal;
+inline constexpr engine::Color UIColorLocked{0.5f, 0.5f, 0.5f, 1};
+inline constexpr engine::Color UIColorFull{1, 0, 0, 1};
+inline constexpr engine::Color UIColorNG = UIColorFull;
 
 enum class DigitType { Alphabet, Kiro };
 enum class PlaySpeed { Normal, Fast, VeryFast, Count };

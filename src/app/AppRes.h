@@ -14,7 +14,27 @@ enum class Language { English, Japanese, ChineseSimplified, ChineseTraditional, 
 inline constexpr size_t LanguageCount = static_cast<size_t>(Language::Count);
 
 enum class Sound {
-    Select, Decide, Cancel, Focus, Coin, Register, ItemGet, Cure, Hit, BreakWood, BreakStone, BreakRock, Skill, Enhance, Miss, Boss, GoalArea, PassDay, Liberate, HappyEvent, Count
+    Select,
+    Decide,
+    Cancel,
+    Focus,
+    Coin,
+    Register,
+    ItemGet,
+    Cure,
+    Hit,
+    BreakWood,
+    BreakStone,
+    BreakRock,
+    Skill,
+    Enhance,
+    Miss,
+    Boss,
+    GoalArea,
+    PassDay,
+    Liberate,
+    HappyEvent,
+    Count
 };
 
 enum class BGM { InCamp, Explore, Result, Dying, Count };

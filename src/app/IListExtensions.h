@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/XORandom.h"
+#include "engine/core/Random.h"
 
 #include <iterator>
 #include <stdexcept>
@@ -12,7 +12,7 @@ template <typename List>
 const auto& GetRandom(const List& list) {
     if (std::empty(list))
         throw std::runtime_error("cannot pick from an empty list");
-    return std::begin(list)[XORandom::RandRange(0, static_cast<int>(std::size(list)))];
+    return std::begin(list)[engine::random::Range(0, static_cast<int>(std::size(list)))];
 }
 
 template <typename List>

@@ -72,14 +72,14 @@ void PathFinderAStar::AddNodeWithCostSort(NodeStatus& current, NodeStatus& node)
     node.next = std::exchange(after->next, &node);
 }
 
-PathFinderAStar::Route PathFinderAStar::FindPath(glm::vec3 posNow, glm::vec3 posTarget, const PathLink& linkStart,
+PathFinderAStar::Route PathFinderAStar::FindPath(engine::Vec3 posNow, engine::Vec3 posTarget, const PathLink& linkStart,
                                                  const PathLink& linkGoal, int depthFind,
                                                  const CallbackCostCalc& cbCostCalc, float& totalCost) {
     totalCost = 0;
     if (depthFind < 1 || !Contains(linkStart.pathPointA))
         return {};
     if (&linkStart == &linkGoal) {
-        const glm::vec3 endA = linkStart.pathPointA->position;
+        const engine::Vec3 endA = linkStart.pathPointA->position;
         const bool headsForB = glm::distance(posNow, endA) < glm::distance(posTarget, endA);
         return {headsForB ? linkStart.pathPointB : linkStart.pathPointA, nullptr};
     }
@@ -88,7 +88,8 @@ PathFinderAStar::Route PathFinderAStar::FindPath(glm::vec3 posNow, glm::vec3 pos
     // The mover and the target stand between the ends of their links, so neither link is walked whole.
     if (route.size() > 1 && route[1] == linkStart.pathPointB)
         route.erase(route.begin());
-    const auto arrival = std::ranges::find_if(route, [&](PathPoint* point) { return linkGoal.GetOtherSidePath(point); });
+    const auto arrival =
+        std::ranges::find_if(route, [&](PathPoint* point) { return linkGoal.GetOtherSidePath(point); });
     if (arrival != route.end()) {
         route.erase(arrival + 1, route.end());
         route.push_back(nullptr);

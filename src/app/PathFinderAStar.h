@@ -9,8 +9,8 @@
 /// shortest; town ranges depend on exactly this order of expansion. One thread at a time.
 class PathFinderAStar {
 public:
-    /// Prices the step from `ppoint` over `link` into its neighbour `pparent`, which lies `costHeuristic` from the goal,
-    /// after a route that has cost `routeCost`. A negative price forbids the step.
+    /// Prices the step from `ppoint` over `link` into its neighbour `pparent`, which lies `costHeuristic` from the
+    /// goal, after a route that has cost `routeCost`. A negative price forbids the step.
     using CallbackCostCalc = std::function<float(const PathPoint& ppoint, const PathLink& link, float costHeuristic,
                                                  const PathPoint& pparent, float routeCost)>;
     /// From start to goal. Empty when there is none.
@@ -25,9 +25,9 @@ public:
     Route FindPath(PathPoint* pointStart, PathPoint* pointGoal, int depthFind, const CallbackCostCalc& cbCostCalc,
                    float& totalCost);
 
-    /// The points that a mover standing on `linkStart` passes on its way to a target on `linkGoal`. A route that reaches
-    /// the target's link ends with a null entry, which stands for the target.
-    Route FindPath(glm::vec3 posNow, glm::vec3 posTarget, const PathLink& linkStart, const PathLink& linkGoal,
+    /// The points that a mover standing on `linkStart` passes on its way to a target on `linkGoal`. A route that
+    /// reaches the target's link ends with a null entry, which stands for the target.
+    Route FindPath(engine::Vec3 posNow, engine::Vec3 posTarget, const PathLink& linkStart, const PathLink& linkGoal,
                    int depthFind, const CallbackCostCalc& cbCostCalc, float& totalCost);
 
 private:

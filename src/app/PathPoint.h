@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/PathLink.h"
-
-#include <glm/vec3.hpp>
+#include "engine/core/Math.h"
 
 #include <any>
 #include <memory>
@@ -13,7 +12,7 @@
 /// in a `PathGraph`.
 class PathPoint {
 public:
-    PathPoint(int pathIdx, glm::vec3 vec, float cost) : IndexNo(pathIdx), position(vec), Cost(cost) {}
+    PathPoint(int pathIdx, engine::Vec3 vec, float cost) : IndexNo(pathIdx), position(vec), Cost(cost) {}
     PathPoint(int pathIdx, float x, float y, float z, float cost) : PathPoint(pathIdx, {x, y, z}, cost) {}
     PathPoint(int pathIdx, float x, float y, float cost) : PathPoint(pathIdx, x, y, 0, cost) {}
     PathPoint(const PathPoint&) = delete;
@@ -31,7 +30,7 @@ public:
 
     /// The point's place in its graph.
     int IndexNo;
-    glm::vec3 position;
+    engine::Vec3 position;
     float Cost;
     /// A closed point is never entered.
     bool IsClose = false;

@@ -7,7 +7,8 @@
 
 /// Narrows to 32 bits, stopping at the limits instead of wrapping.
 constexpr int Saturate(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 /// Truncates toward zero, stopping at the limits. Not-a-number gives 0.

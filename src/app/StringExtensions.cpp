@@ -11,7 +11,7 @@ std::string ToColor(std::string_view self, std::string_view rrggbb) {
     return fmt::format("<color=#{}>{}</color>", rrggbb, self);
 }
 
-std::string ToColor(std::string_view self, const glm::vec4& color) {
+std::string ToColor(std::string_view self, const engine::Color& color) {
     const auto toByte = [](float channel) { return std::lround(std::clamp(channel, 0.0f, 1.0f) * 255); };
     return ToColor(self, fmt::format("{:02X}{:02X}{:02X}", toByte(color.r), toByte(color.g), toByte(color.b)));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/vec4.hpp>
+#include "engine/core/Math.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@ inline constexpr std::string_view NoBreakSpace = "\u00A0";
 
 /// Wraps a text in the labels' colour markup.
 std::string ToColor(std::string_view self, std::string_view rrggbb);
-std::string ToColor(std::string_view self, const glm::vec4& color);
+std::string ToColor(std::string_view self, const engine::Color& color);
 
 /// Makes every space a no-break space, so that a label does not wrap there.
 std::string ToNoBreak(std::string_view self);

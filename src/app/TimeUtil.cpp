@@ -1,14 +1,14 @@
 #include "app/TimeUtil.h"
 
 #include "app/Saturate.h"
-#include "engine/platform/WallClock.h"
+#include "engine/platform/Platform.h"
 
 #include <ctime>
 
 namespace TimeUtil {
 
 int64_t UnixTimeMs() {
-    return engine::UnixTimeMs();
+    return static_cast<int64_t>(engine::Platform::Current().wallClock() * 1000);
 }
 
 int64_t UnixTime() {
