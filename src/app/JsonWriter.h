@@ -45,7 +45,7 @@ public:
     template <JsonRecord Record>
     void Write(const Record& record) {
         m_Text += '{';
-        ForEachField(record, [this](std::string_view name, const auto& field) { Member(name, field); });
+        ForEachField(record, [this](std::string_view name, const auto& field) { this->Member(name, field); });
         if constexpr (requires { record.WriteProperties(*this); })
             record.WriteProperties(*this);
         m_Text += '}';
