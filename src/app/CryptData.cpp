@@ -14,6 +14,10 @@ std::string CryptData::Open(std::string_view key, std::string_view sealed) {
     return CryptUtil::DecryptAESBase64(envelope.encrypt, key, envelope.iv);
 }
 
-std::string CryptData::SealBase64(std::string_view key, std::string_view plain) { return Base64::Encode(Seal(key, plain)); }
+std::string CryptData::SealBase64(std::string_view key, std::string_view plain) {
+    return Base64::Encode(Seal(key, plain));
+}
 
-std::string CryptData::OpenBase64(std::string_view key, std::string_view sealed) { return Open(key, Base64::Decode(sealed)); }
+std::string CryptData::OpenBase64(std::string_view key, std::string_view sealed) {
+    return Open(key, Base64::Decode(sealed));
+}

@@ -16,7 +16,9 @@ constexpr size_t BlockSize = 16;
 
 enum class Direction { Decrypt, Encrypt };
 
-const unsigned char* BytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* BytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 std::string RunCipher(Direction direction, std::string_view key, std::string_view iv, std::string_view input) {
     if (key.size() != KeySize)
@@ -26,12 +28,14 @@ std::string RunCipher(Direction direction, std::string_view key, std::string_vie
     if (input.size() > std::numeric_limits<int>::max() - BlockSize)
         throw std::runtime_error("too much data for the cipher");
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
     std::string output(input.size() + BlockSize, '\0');
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int body = 0, tail = 0;
     if (!context ||
-        !EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, BytesOf(key), BytesOf(iv), direction == Direction::Encrypt) ||
+        !EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, BytesOf(key), BytesOf(iv),
+                           direction == Direction::Encrypt) ||
         !EVP_CipherUpdate(context.get(), out, &body, BytesOf(input), static_cast<int>(input.size())) ||
         !EVP_CipherFinal_ex(context.get(), out + body, &tail))
         throw std::runtime_error("the cipher failed: another key, or damaged data");

@@ -11,10 +11,14 @@
 namespace JsonParser {
 
 template <class T>
-T Decode(std::string_view json) { return JsonReader::As<T>(JsonReader::Parse(json)); }
+T Decode(std::string_view json) {
+    return JsonReader::As<T>(JsonReader::Parse(json));
+}
 
 template <class T>
-std::vector<T> DecodeList(std::string_view json) { return Decode<std::vector<T>>(json); }
+std::vector<T> DecodeList(std::string_view json) {
+    return Decode<std::vector<T>>(json);
+}
 
 template <class T>
 std::string Encode(const T& value) {

@@ -35,7 +35,9 @@ void JsonReader::Read(const engine::Value& value, float& out) {
     out = number;
 }
 
-void JsonReader::Read(const engine::Value& value, std::string& out) { out = value.IsNull() ? "" : value.AsString(); }
+void JsonReader::Read(const engine::Value& value, std::string& out) {
+    out = value.IsNull() ? "" : value.AsString();
+}
 
 void JsonReader::Read(const engine::Value& value, glm::ivec2& out) {
     const auto point = As<Point>(value);

@@ -17,11 +17,17 @@ void AppendNumber(std::string& text, Number value) {
 
 } // namespace
 
-void JsonWriter::Write(bool value) { m_Text += value ? std::string_view("true") : std::string_view("false"); }
+void JsonWriter::Write(bool value) {
+    m_Text += value ? std::string_view("true") : std::string_view("false");
+}
 
-void JsonWriter::Write(int64_t value) { AppendNumber(m_Text, value); }
+void JsonWriter::Write(int64_t value) {
+    AppendNumber(m_Text, value);
+}
 
-void JsonWriter::Write(float value) { AppendNumber(m_Text, std::isfinite(value) ? value : 0.0f); }
+void JsonWriter::Write(float value) {
+    AppendNumber(m_Text, std::isfinite(value) ? value : 0.0f);
+}
 
 void JsonWriter::Write(const std::string& text) {
     const auto needsEscape = [](unsigned char c) { return c < ' ' || c == '"' || c == '\\'; };
@@ -59,4 +65,6 @@ void JsonWriter::BeginMember(std::string_view name) {
     m_Text += ':';
 }
 
-void JsonWriter::WriteNull() { m_Text += "null"; }
+void JsonWriter::WriteNull() {
+    m_Text += "null";
+}

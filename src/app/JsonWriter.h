@@ -30,17 +30,26 @@ public:
     void Write(const Base64Bytes& value);
     void Write(const glm::ivec2& value);
 
-    template <class Enum> requires std::is_enum_v<Enum>
-    void Write(Enum value) { Write(static_cast<int64_t>(value)); }
+    template <class Enum>
+        requires std::is_enum_v<Enum>
+    void Write(Enum value) {
+        Write(static_cast<int64_t>(value));
+    }
 
     template <class T>
-    void Write(const std::optional<T>& value) { value ? Write(*value) : WriteNull(); }
+    void Write(const std::optional<T>& value) {
+        value ? Write(*value) : WriteNull();
+    }
 
     template <class T>
-    void Write(const OptionalList<T>& list) { list.IsMissing() ? WriteNull() : WriteArray(list); }
+    void Write(const OptionalList<T>& list) {
+        list.IsMissing() ? WriteNull() : WriteArray(list);
+    }
 
     template <class T>
-    void Write(const std::vector<T>& list) { WriteArray(list); }
+    void Write(const std::vector<T>& list) {
+        WriteArray(list);
+    }
 
     template <JsonRecord Record>
     void Write(const Record& record) {

@@ -16,10 +16,14 @@ class JsonWriter;
 ///
 /// A record that also saves computed properties declares `void WriteProperties(JsonWriter&) const`, and one that has
 /// settable ones `void ReadProperty(std::string_view name, const engine::Value&)`.
-#define RECORD_FIELDS(...) \
-    static constexpr std::string_view FieldNames = #__VA_ARGS__; \
-    auto VisitFields(auto&& visit) { return visit(__VA_ARGS__); } \
-    auto VisitFields(auto&& visit) const { return visit(__VA_ARGS__); }
+#define RECORD_FIELDS(...)                                                                                             \
+    static constexpr std::string_view FieldNames = #__VA_ARGS__;                                                       \
+    auto VisitFields(auto&& visit) {                                                                                   \
+        return visit(__VA_ARGS__);                                                                                     \
+    }                                                                                                                  \
+    auto VisitFields(auto&& visit) const {                                                                             \
+        return visit(__VA_ARGS__);                                                                                     \
+    }
 
 template <class T>
 concept JsonRecord = requires { T::FieldNames; };

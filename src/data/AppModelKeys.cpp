@@ -19,12 +19,12 @@ uint32_t FixedHash(std::string_view text) {
 } // namespace
 
 const std::string& AppModel::EncryptKey() {
-    static const std::string s_EncryptKey = GetEncryptKey(BuildSettings::Get("keyCode"));
+    static const std::string s_EncryptKey = GetEncryptKey(BuildSettings::Get("saveKeyAlphabet"));
     return s_EncryptKey;
 }
 
 const std::string& AppModel::NetEncryptKey() {
-    static const std::string s_NetEncryptKey = GetEncryptKey(BuildSettings::Get("netKeyCode"));
+    static const std::string s_NetEncryptKey = GetEncryptKey(BuildSettings::Get("netKeyAlphabet"));
     return s_NetEncryptKey;
 }
 

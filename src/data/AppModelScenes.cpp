@@ -14,4 +14,6 @@ bool AppModel::IsPlayFirst() const {
     return m_LoadWorldParam.slotNo == 0 && m_PlayAreaParams.mapNo == 0 && m_PlayAreaParams.towerLv == 0;
 }
 
-bool AppModel::IsTowerNextFloor() const { return IsExploreInTower() && m_PlayAreaParams.startLv < m_PlayAreaParams.towerLv; }
+bool AppModel::IsTowerNextFloor() const {
+    return IsExploreInTower() && m_PlayAreaParams.startLv < m_PlayAreaParams.towerLv;
+}

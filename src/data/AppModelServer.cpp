@@ -72,4 +72,6 @@ bool AppModel::IsUpdate(std::string_view limitVer, std::optional<std::string_vie
     return limit && running && *limit > *running;
 }
 
-std::string AppModel::VersionString() { return "ver" + BuildSettings::Get("version"); }
+std::string AppModel::VersionString() {
+    return "ver" + BuildSettings::Get("version");
+}

@@ -68,7 +68,9 @@ void AppModel::SavePrivacySetting(const PrivacySetting& setting) {
     SaveConfig();
 }
 
-bool AppModel::IsAgreeTermsOfUse() const { return m_SaveData.isAgreeTermsOfUse && m_SaveData.touVerion == m_TermsOfUseVersion; }
+bool AppModel::IsAgreeTermsOfUse() const {
+    return m_SaveData.isAgreeTermsOfUse && m_SaveData.touVerion == m_TermsOfUseVersion;
+}
 
 void AppModel::AgreeTermsOfUse() {
     m_SaveData.isAgreeTermsOfUse = true;
@@ -76,7 +78,9 @@ void AppModel::AgreeTermsOfUse() {
     SaveConfig();
 }
 
-bool AppModel::IsReviewable() const { return m_SaveData.utLastReview <= AppTime::UnixTime() - ReviewSpan; }
+bool AppModel::IsReviewable() const {
+    return m_SaveData.utLastReview <= AppTime::UnixTime() - ReviewSpan;
+}
 
 void AppModel::SaveReviewed() {
     m_SaveData.utLastReview = AppTime::UnixTime();
@@ -89,6 +93,10 @@ bool AppModel::SetQuitData(const QuitSaveData& data) {
     return SaveQuitData(data);
 }
 
-bool AppModel::SaveQuitData(const QuitSaveData& data) { return WriteEntry(KeyQuitSave, JsonParser::Encode(data)); }
+bool AppModel::SaveQuitData(const QuitSaveData& data) {
+    return WriteEntry(KeyQuitSave, JsonParser::Encode(data));
+}
 
-bool AppModel::LoadQuitData(const DBTWorld& world) { return ReadEntry(KeyQuitSave, m_QuitSaveData) && m_QuitSaveData.IsValidData(world); }
+bool AppModel::LoadQuitData(const DBTWorld& world) {
+    return ReadEntry(KeyQuitSave, m_QuitSaveData) && m_QuitSaveData.IsValidData(world);
+}

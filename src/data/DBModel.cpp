@@ -12,7 +12,9 @@
 
 namespace {
 
-engine::FileSystem& Files() { return *engine::Platform::Current().files; }
+engine::FileSystem& Files() {
+    return *engine::Platform::Current().files;
+}
 
 /// The database comes last: while it is in place, an interrupted move is taken up again at the next start.
 std::vector<std::string> AllSaveFiles(const std::string& path) {
@@ -74,13 +76,17 @@ bool DBModel::Load(const std::string& path, const std::string& encryptKey) {
     }
 }
 
-bool DBModel::SaveSlot(int slotNo) { return SaveSlot(slotNo, AppModel::DataPath(), AppModel::EncryptKey()); }
+bool DBModel::SaveSlot(int slotNo) {
+    return SaveSlot(slotNo, AppModel::DataPath(), AppModel::EncryptKey());
+}
 
 bool DBModel::SaveSlot(int slotNo, const std::string& path, const std::string& encryptKey) {
     return WriteFile(path + GetSlotFileName(slotNo), encryptKey, DBStorage::EncodeSlot(Player()));
 }
 
-bool DBModel::LoadSlot(int slotNo) { return LoadSlot(slotNo, AppModel::DataPath(), AppModel::EncryptKey()); }
+bool DBModel::LoadSlot(int slotNo) {
+    return LoadSlot(slotNo, AppModel::DataPath(), AppModel::EncryptKey());
+}
 
 bool DBModel::LoadSlot(int slotNo, const std::string& path, const std::string& encryptKey) {
     return Succeeds([&] {
@@ -89,7 +95,9 @@ bool DBModel::LoadSlot(int slotNo, const std::string& path, const std::string& e
     });
 }
 
-std::string DBModel::GetSlotFileName(int slotNo) { return fmt::format("slot_{:03}.sav", slotNo); }
+std::string DBModel::GetSlotFileName(int slotNo) {
+    return fmt::format("slot_{:03}.sav", slotNo);
+}
 
 bool DBModel::SetAsideOldSave() {
     const std::vector<std::string> files = AllSaveFiles(AppModel::DataPath());

@@ -12,7 +12,8 @@ class Routine;
 /// The game's database: every table (see DBTables), the loading of the design data, and the save files.
 ///
 /// No failure costs the player a save. A file is replaced in one step or not at all; a load changes nothing unless the
-/// whole file is sound; and a database that exists but did not load is never written over. docs/saves.md has the formats.
+/// whole file is sound; and a database that exists but did not load is never written over. docs/saves.md has the
+/// formats.
 class DBModel : public SingletonBase<DBModel>, public DBTables {
 public:
     static constexpr const char* LocalDBName = "localdb.sav";

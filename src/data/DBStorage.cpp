@@ -21,7 +21,9 @@ struct DatabaseWriter : DBLocalStorage {
     const PlayerTables& tables;
 
     void WriteProperties(JsonWriter& out) const {
-        ForEachField(tables, [&out](std::string_view name, const auto& table) { out.Member(name, Base64Bytes{table.Export()}); });
+        ForEachField(tables, [&out](std::string_view name, const auto& table) {
+            out.Member(name, Base64Bytes{table.Export()});
+        });
     }
 };
 
@@ -53,7 +55,8 @@ void CheckWorlds(const DBTWorldCache& table) {
 } // namespace
 
 std::string DBStorage::EncodeDatabase(const PlayerTables& tables) {
-    return JsonParser::Encode(DatabaseWriter{{DBModel::DBVersion, tables.t_character.NowKey(), tables.t_world.NowKey()}, tables});
+    return JsonParser::Encode(
+        DatabaseWriter{{DBModel::DBVersion, tables.t_character.NowKey(), tables.t_world.NowKey()}, tables});
 }
 
 void DBStorage::DecodeDatabase(std::string_view json, PlayerTables& tables) {
@@ -80,7 +83,8 @@ void DBStorage::DecodeDatabase(std::string_view json, PlayerTables& tables) {
 
 std::string DBStorage::EncodeSlot(const PlayerTables& tables) {
     return JsonParser::Encode(DBSaveSlotStorage{DBModel::DBVersion, Base64Bytes{tables.t_world.Export()},
-                                                Base64Bytes{tables.t_industry.Export()}, Base64Bytes{tables.t_world_quest.Export()}});
+                                                Base64Bytes{tables.t_industry.Export()},
+                                                Base64Bytes{tables.t_world_quest.Export()}});
 }
 
 void DBStorage::DecodeSlot(std::string_view json, PlayerTables& tables) {

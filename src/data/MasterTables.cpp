@@ -41,10 +41,13 @@ template class CacheMaster<int, DBMTownLv>;
 template class CacheMaster<int, DBMWorld>;
 
 std::vector<MasterTable*> MasterTables::All() {
-return VisitFields([](auto&... tables) { return std::vector<MasterTable*>{&tables...}; });
+    return VisitFields([](auto&... tables) { return std::vector<MasterTable*>{&tables...}; });
 }
 
 MasterTable& MasterTables::Named(std::string_view fileName) {
-for (MasterTable* table : All()) { if (table->TableFileName() == fileName) return *table; }
-throw std::runtime_error("there is no table named " + std::string(fileName));
+    for (MasterTable* table : All()) {
+        if (table->TableFileName() == fileName)
+            return *table;
+    }
+    throw std::runtime_error("there is no table named " + std::string(fileName));
 }

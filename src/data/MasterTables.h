@@ -40,47 +40,50 @@
 
 /// Every design table, in loading order.
 struct MasterTables {
-DBMLoginBonusCache loginBonus;
-DBMLoginBonusDetailCache loginBonusDetail;
-DBMPurchaseItemCache purchaseItem;
-DBMPresentCache present;
-DBMPresentDetailCache presentDetail;
-DBMQuestCache quest;
-DBMLootBoxCache lootBox;
-DBMLootBoxDetailCache lootBoxDetail;
-DBMTimeBonusCache timeBonus;
-DBMBuffTimeCache buffTime;
-DBMIndustryCache industry;
-DBMIndustryUnlockCache industryUnlock;
-DBMIndustryLvCache industryLv;
-DBMMaterialCache material;
-DBMCraftCache craft;
-DBMEnchantCache enchant;
-DBMTownLvCache townLv;
-DBMCharacterCache character;
-DBMCharacterLvCache characterLv;
-DBMSkillCache skill;
-DBMTalentCache talent;
-DBMWorldCache world;
-DBMBiomeCache biome;
-DBMAreaCache area;
-DBMAreaDropCache areaDrop;
-DBMAreaEnemyCache areaEnemy;
-DBMEnemyCache enemy;
-DBMEnemyDropCache enemyDrop;
-DBMEventCache event;
-DBMDungeonCache dungeon;
-DBMPlayerLvCache playerLv;
-DBMTitleCache title;
-DBMItemCache item;
-DBMBuildCache build;
-DBMBuildAreaCache buildArea;
-DBMBuildMaterialCache buildMaterial;
-DBMBuildDropCache buildDrop;
+    DBMLoginBonusCache loginBonus;
+    DBMLoginBonusDetailCache loginBonusDetail;
+    DBMPurchaseItemCache purchaseItem;
+    DBMPresentCache present;
+    DBMPresentDetailCache presentDetail;
+    DBMQuestCache quest;
+    DBMLootBoxCache lootBox;
+    DBMLootBoxDetailCache lootBoxDetail;
+    DBMTimeBonusCache timeBonus;
+    DBMBuffTimeCache buffTime;
+    DBMIndustryCache industry;
+    DBMIndustryUnlockCache industryUnlock;
+    DBMIndustryLvCache industryLv;
+    DBMMaterialCache material;
+    DBMCraftCache craft;
+    DBMEnchantCache enchant;
+    DBMTownLvCache townLv;
+    DBMCharacterCache character;
+    DBMCharacterLvCache characterLv;
+    DBMSkillCache skill;
+    DBMTalentCache talent;
+    DBMWorldCache world;
+    DBMBiomeCache biome;
+    DBMAreaCache area;
+    DBMAreaDropCache areaDrop;
+    DBMAreaEnemyCache areaEnemy;
+    DBMEnemyCache enemy;
+    DBMEnemyDropCache enemyDrop;
+    DBMEventCache event;
+    DBMDungeonCache dungeon;
+    DBMPlayerLvCache playerLv;
+    DBMTitleCache title;
+    DBMItemCache item;
+    DBMBuildCache build;
+    DBMBuildAreaCache buildArea;
+    DBMBuildMaterialCache buildMaterial;
+    DBMBuildDropCache buildDrop;
 
-RECORD_FIELDS(loginBonus, loginBonusDetail, purchaseItem, present, presentDetail, quest, lootBox, lootBoxDetail, timeBonus, buffTime, industry, industryUnlock, industryLv, material, craft, enchant, townLv, character, characterLv, skill, talent, world, biome, area, areaDrop, areaEnemy, enemy, enemyDrop, event, dungeon, playerLv, title, item, build, buildArea, buildMaterial, buildDrop)
+    RECORD_FIELDS(loginBonus, loginBonusDetail, purchaseItem, present, presentDetail, quest, lootBox, lootBoxDetail,
+                  timeBonus, buffTime, industry, industryUnlock, industryLv, material, craft, enchant, townLv,
+                  character, characterLv, skill, talent, world, biome, area, areaDrop, areaEnemy, enemy, enemyDrop,
+                  event, dungeon, playerLv, title, item, build, buildArea, buildMaterial, buildDrop)
 
-std::vector<MasterTable*> All();
-/// The table with this file name ("dbm_area"); throws if there is none.
-MasterTable& Named(std::string_view fileName);
+    std::vector<MasterTable*> All();
+    /// The table with this file name ("dbm_area"); throws if there is none.
+    MasterTable& Named(std::string_view fileName);
 };

@@ -24,28 +24,30 @@
 
 /// Every table of saved state, named and ordered as in the save file.
 struct PlayerTables {
-DBTUserCache t_user;
-DBTPurchaseCache t_purchase;
-DBTPresentCache t_present;
-DBTLoginBonusCache t_login_bonus;
-DBTQuestCache t_quest;
-DBTLootBoxCache t_lootbox;
-DBTTimeBonusCache t_time_bonus;
-DBTAdTimeCache t_ad_time;
-DBTBuffTimeCache t_buff_time;
-DBTAvatarCache t_avatar;
-DBTCharacterCache t_character;
-DBTCharacterStorageCache t_character_storage;
-DBTPartyCache t_party;
-DBTTitleCache t_title;
-DBTItemCache t_item;
-DBTMaterialCache t_material;
-DBTWorldScoreCache t_world_score;
-DBTWorldRecordCache t_world_record;
-DBTWorldCache t_world;
-DBTIndustryCache t_industry;
-DBTQuestCache t_world_quest;
-DBTSaveSlotCache t_save_slot;
+    DBTUserCache t_user;
+    DBTPurchaseCache t_purchase;
+    DBTPresentCache t_present;
+    DBTLoginBonusCache t_login_bonus;
+    DBTQuestCache t_quest;
+    DBTLootBoxCache t_lootbox;
+    DBTTimeBonusCache t_time_bonus;
+    DBTAdTimeCache t_ad_time;
+    DBTBuffTimeCache t_buff_time;
+    DBTAvatarCache t_avatar;
+    DBTCharacterCache t_character;
+    DBTCharacterStorageCache t_character_storage;
+    DBTPartyCache t_party;
+    DBTTitleCache t_title;
+    DBTItemCache t_item;
+    DBTMaterialCache t_material;
+    DBTWorldScoreCache t_world_score;
+    DBTWorldRecordCache t_world_record;
+    DBTWorldCache t_world;
+    DBTIndustryCache t_industry;
+    DBTQuestCache t_world_quest;
+    DBTSaveSlotCache t_save_slot;
 
-RECORD_FIELDS(t_user, t_purchase, t_present, t_login_bonus, t_quest, t_lootbox, t_time_bonus, t_ad_time, t_buff_time, t_avatar, t_character, t_character_storage, t_party, t_title, t_item, t_material, t_world_score, t_world_record, t_world, t_industry, t_world_quest, t_save_slot)
+    RECORD_FIELDS(t_user, t_purchase, t_present, t_login_bonus, t_quest, t_lootbox, t_time_bonus, t_ad_time,
+                  t_buff_time, t_avatar, t_character, t_character_storage, t_party, t_title, t_item, t_material,
+                  t_world_score, t_world_record, t_world, t_industry, t_world_quest, t_save_slot)
 };

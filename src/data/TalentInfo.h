@@ -15,7 +15,10 @@ struct TalentInfo {
 
     TalentInfo() = default;
     TalentInfo(DBMTalent::TalentType type, int amount, int materialId)
-        : info_key(KeyInfo + std::to_string(static_cast<int>(type))), talentType(type), value(amount), material_id(materialId) {}
+        : info_key(KeyInfo + std::to_string(static_cast<int>(type))),
+          talentType(type),
+          value(amount),
+          material_id(materialId) {}
 
     bool IsEquipTalent() const { return material_id > 0; }
 };

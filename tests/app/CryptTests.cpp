@@ -9,7 +9,9 @@ namespace {
 constexpr std::string_view Key = "0123456789abcdefghijklmnopqrstuv";
 
 TEST(Crypt, ReadsWhatTheOpensslCommandWrites) {
-    EXPECT_EQ(CryptData::Open(Key, R"({"iv":"ABCDEFGHIJKLMNOP","encrypt":"4WKWv9XBT/BoLJI3AIvZmYV4v6IzdMvOmzwPoT/G1aM="})"), "sixteen letters!");
+    EXPECT_EQ(
+        CryptData::Open(Key, R"({"iv":"ABCDEFGHIJKLMNOP","encrypt":"4WKWv9XBT/BoLJI3AIvZmYV4v6IzdMvOmzwPoT/G1aM="})"),
+        "sixteen letters!");
 }
 
 TEST(Crypt, PadsToWholeBlocksAndLeavesZerosWhereThePaddingWas) {
@@ -22,7 +24,10 @@ TEST(Crypt, PadsToWholeBlocksAndLeavesZerosWhereThePaddingWas) {
 
 TEST(Crypt, RefusesDamagedEnvelopes) {
     for (const char* sealed : {
-             "", "null", "{}", "[]",
+             "",
+             "null",
+             "{}",
+             "[]",
              R"({"iv":"ABCDEFGHIJKLMNOP"})",
              R"({"encrypt":"4WKWv9XBT/BoLJI3AIvZmYV4v6IzdMvOmzwPoT/G1aM="})",
              R"({"iv":"ABCDEFGHIJKLMNOPQ","encrypt":"4WKWv9XBT/BoLJI3AIvZmYV4v6IzdMvOmzwPoT/G1aM="})",
@@ -35,7 +40,9 @@ TEST(Crypt, RefusesDamagedEnvelopes) {
 }
 
 TEST(Base64, RoundTripsEveryPaddingAndRefusesAnythingElse) {
-    const struct { const char *bytes, *text; } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xfb\xff\xfe", "+//+"}};
+    const struct {
+        const char *bytes, *text;
+    } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xfb\xff\xfe", "+//+"}};
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(Base64::Encode(bytes), text);
         EXPECT_EQ(Base64::Decode(std::string(text) + "\n"), bytes);

@@ -42,7 +42,8 @@ TEST_F(AppModelTest, SettingsSurviveARestartAndUnreadableOnesChangeNothing) {
 }
 
 TEST_F(AppModelTest, SettingsWithoutAVersionAreReset) {
-    engine::preferences::Set(AppModel::KeySaveData, CryptData::Seal(AppModel::EncryptKey(), R"({"isAgreeTermsOfUse":true})"));
+    engine::preferences::Set(AppModel::KeySaveData,
+                             CryptData::Seal(AppModel::EncryptKey(), R"({"isAgreeTermsOfUse":true})"));
     EXPECT_TRUE(App().LoadConfig());
     EXPECT_FALSE(App().IsAgreeTermsOfUse());
     EXPECT_EQ(App().systemSetting().volumeBGM, 0.5f);
@@ -87,9 +88,12 @@ TEST_F(AppModelTest, AResumeRecordBelongsToOneWorld) {
 }
 
 TEST_F(AppModelTest, VersionsCompareNumberByNumber) {
-    const struct { const char *limit, *running; bool isNewer; } cases[] = {
-        {"1.4.1", "1.4.0", true}, {"1.10", "1.9", true}, {"ver2.0b", "1.9.9", true}, {"1.4.0", "1.4", true},
-        {"1.4", "1.4.0", false}, {"1.4.0", "1.4.0", false}, {"9", "1.0", false}, {"9..1", "1.0", false},
+    const struct {
+        const char *limit, *running;
+        bool isNewer;
+    } cases[] = {
+        {"1.4.1", "1.4.0", true},    {"1.10", "1.9", true},          {"ver2.0b", "1.9.9", true}, {"1.4.0", "1.4", true},
+        {"1.4", "1.4.0", false},     {"1.4.0", "1.4.0", false},      {"9", "1.0", false},        {"9..1", "1.0", false},
         {"9.1.1.1.1", "1.0", false}, {"99999999999.0", "1.0", false}};
     for (const auto& [limit, running, isNewer] : cases)
         EXPECT_EQ(AppModel::IsUpdate(limit, running), isNewer) << limit << " against " << running;

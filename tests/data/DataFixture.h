@@ -43,7 +43,9 @@ struct RecordingRules : IGameRules {
 
     const DBTWorld* CurrentWorld() const override { return world ? &*world : nullptr; }
     int GetNextTownPoint(int) const override { return 0; }
-    void InitializeUser(const std::string&, const std::string& nickname, const std::string&) override { calls += fmt::format("user({}) ", nickname.size()); }
+    void InitializeUser(const std::string&, const std::string& nickname, const std::string&) override {
+        calls += fmt::format("user({}) ", nickname.size());
+    }
     void StartupCharacters() override { calls += "characters "; }
     int64_t JoinCharacter(int characterId, DBMCharacter::Rarity) override {
         calls += fmt::format("join({}) ", characterId);

@@ -8,16 +8,20 @@
 namespace {
 
 TEST(LevelLine, TruncatesIsNotClampedAndSaturates) {
-    const struct { int min, max, lv, expected; } cases[] = {
-        {100, 1000, 1, 100}, {100, 1000, 2, 109}, {100, 1000, 50, 550}, {100, 1000, 99, 1000}, {100, 1000, 0, 90},
-        {100, 1000, 100, 1009}, {100, 50, 50, 75}, {0, INT_MAX, 500, INT_MAX}, {INT_MAX, INT_MIN, INT_MAX, INT_MIN}};
+    const struct {
+        int min, max, lv, expected;
+    } cases[] = {{100, 1000, 1, 100},   {100, 1000, 2, 109},        {100, 1000, 50, 550},
+                 {100, 1000, 99, 1000}, {100, 1000, 0, 90},         {100, 1000, 100, 1009},
+                 {100, 50, 50, 75},     {0, INT_MAX, 500, INT_MAX}, {INT_MAX, INT_MIN, INT_MAX, INT_MIN}};
     for (const auto& [min, max, lv, expected] : cases)
         EXPECT_EQ(LevelLine(min, max, lv), expected) << min << ".." << max << " at " << lv;
 }
 
 TEST(DBMBuildDrop, CountFollowsThePlayersLevel) {
     const DBMBuildDrop drop{.drop_min = 1, .drop_max = 5};
-    const struct { int lv, maxLv, expected; } cases[] = {{3, 10, 2}, {20, 10, 5}, {-1, 10, 1}, {1, 0, 5}, {0, 0, 0}};
+    const struct {
+        int lv, maxLv, expected;
+    } cases[] = {{3, 10, 2}, {20, 10, 5}, {-1, 10, 1}, {1, 0, 5}, {0, 0, 0}};
     for (const auto& [lv, maxLv, expected] : cases)
         EXPECT_EQ(drop.GetDrop(lv, maxLv), expected) << lv << " of " << maxLv;
 }
@@ -48,8 +52,14 @@ TEST(DBMMaterial, AnswersWhoMayWearItAndWhatItGives) {
 TEST(RewardInfo, PaysTheFirstKindThatIsSet) {
     using Kind = RewardInfo::Kind;
     RewardInfo reward{1, 1, 1, 1, 1, 1, 1, 1};
-    const struct { int& field; Kind kind; } order[] = {{reward.vmoney, Kind::Vmoney}, {reward.item_id, Kind::Item},
-        {reward.character_id, Kind::Chara}, {reward.coin, Kind::Coin}, {reward.material_id, Kind::Material}};
+    const struct {
+        int& field;
+        Kind kind;
+    } order[] = {{reward.vmoney, Kind::Vmoney},
+                 {reward.item_id, Kind::Item},
+                 {reward.character_id, Kind::Chara},
+                 {reward.coin, Kind::Coin},
+                 {reward.material_id, Kind::Material}};
     for (const auto& [field, kind] : order) {
         EXPECT_EQ(reward.kind(), kind);
         field = 0;

@@ -21,7 +21,9 @@ protected:
     static engine::Value Table(const std::string& json) { return Base64::Encode(json); }
     static engine::Value Worlds(const DBTWorld& world) { return Table(JsonParser::Encode(std::vector{world})); }
 
-    engine::Value Contents(const std::string& file) { return engine::Value::Parse(CryptData::Open(AppModel::EncryptKey(), Disk().files.at(file))); }
+    engine::Value Contents(const std::string& file) {
+        return engine::Value::Parse(CryptData::Open(AppModel::EncryptKey(), Disk().files.at(file)));
+    }
 
     /// The file as it would be with one member changed.
     std::string Edited(const std::string& file, std::string_view member, engine::Value value) {
@@ -84,7 +86,9 @@ TEST_F(Saves, AnUnsoundDatabaseIsRefusedWholeAndKeptUnderANewName) {
     noTowns.towns = {};
 
     const std::string cases[] = {
-        "", good.substr(0, good.size() / 2), flipped,
+        "",
+        good.substr(0, good.size() / 2),
+        flipped,
         CryptData::Seal(AppModel::NetEncryptKey(), Contents(database).ToJson()),
         Edited(database, "version", DBModel::DBVersion + 1),
         Edited(database, "t_save_slot", Table(R"([{"slot_no":1},{"slot_no":1}])")),

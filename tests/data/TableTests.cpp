@@ -54,7 +54,9 @@ TEST(TableCsv, TellsAbsentFromEmptyAndUnderstandsQuotes) {
 }
 
 TEST(TableCsv, NamesTheLineOfAMistake) {
-    const struct { const char *csv, *message; } cases[] = {
+    const struct {
+        const char *csv, *message;
+    } cases[] = {
         {"lv,price", "line 1: the column \"price\" is unknown or repeated"},
         {"lv,lv", "line 1: the column \"lv\" is unknown or repeated"},
         {"lv", "line 1: the column \"cost\" is missing"},
@@ -106,7 +108,8 @@ TEST(PlayerTable, WritesPropertiesAfterFieldsAndLetsTheLaterMemberWin) {
                                R"("achieveState":1,"IsUnachieved":false,"IsToday":false,"IsThisWeek":false}])");
 
     DBTMaterialCache materials;
-    materials.Load(R"([{"material_id":1,"unlocked":1,"IsUnlocked":false},{"material_id":2,"IsUnlocked":false,"unlocked":1}])");
+    materials.Load(
+        R"([{"material_id":1,"unlocked":1,"IsUnlocked":false},{"material_id":2,"IsUnlocked":false,"unlocked":1}])");
     EXPECT_EQ(Column(materials.Records(), &DBTMaterial::unlocked), (Ids{0, 1}));
 }
 

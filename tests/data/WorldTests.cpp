@@ -11,10 +11,12 @@ namespace {
 constexpr int Cols = 4;
 
 TEST(DBTMap, LinksNeighboursButNotAcrossTheEdge) {
-    const struct { int from, to, code; } cases[] = {
-        {6, 6, DBTMap::Current}, {6, 3, DBTMap::RT}, {6, 2, DBTMap::LT}, {6, 5, DBTMap::L}, {6, 9, DBTMap::LB},
-        {6, 10, DBTMap::RB}, {6, 7, DBTMap::R}, {8, 5, DBTMap::RT}, {4, 7, DBTMap::LB}, {4, 5, DBTMap::Invalid},
-        {8, 4, DBTMap::Invalid}, {8, 7, DBTMap::Invalid}, {8, 11, DBTMap::Invalid}};
+    const struct {
+        int from, to, code;
+    } cases[] = {{6, 6, DBTMap::Current}, {6, 3, DBTMap::RT},      {6, 2, DBTMap::LT},      {6, 5, DBTMap::L},
+                 {6, 9, DBTMap::LB},      {6, 10, DBTMap::RB},     {6, 7, DBTMap::R},       {8, 5, DBTMap::RT},
+                 {4, 7, DBTMap::LB},      {4, 5, DBTMap::Invalid}, {8, 4, DBTMap::Invalid}, {8, 7, DBTMap::Invalid},
+                 {8, 11, DBTMap::Invalid}};
     for (const auto& [from, to, code] : cases)
         EXPECT_EQ(DBTMap::GetLinkTo(from, to, Cols), code) << from << " to " << to;
 }
@@ -66,7 +68,10 @@ TEST(DBTWorld, InitBuffMergesTownsOnTheHomeCell) {
 }
 
 TEST(DBTWorld, EverySeventhDayHasARedSky) {
-    const struct { int64_t time, rest; bool isRed; } cases[] = {{0, 180, false}, {1079, 1, false}, {1080, 180, true}, {1259, 1, true}, {1260, 180, false}};
+    const struct {
+        int64_t time, rest;
+        bool isRed;
+    } cases[] = {{0, 180, false}, {1079, 1, false}, {1080, 180, true}, {1259, 1, true}, {1260, 180, false}};
     for (const auto& [time, rest, isRed] : cases) {
         const DBTWorld world{.pass_time = time};
         EXPECT_EQ(world.RestNextDayTime(), rest) << time;

@@ -6,7 +6,8 @@
 inline DBTWorld SampleWorld(int worldUid, int size) {
     DBTWorld world{.world_uid = worldUid, .world_id = 1, .seed = 42, .size = size};
     for (int no = 1; no <= size * size - size / 2; ++no)
-        world.maps.push_back({.no = no, .area_id = 1, .height = static_cast<float>(no) / 7, .matrix = {no % size, no / size}});
+        world.maps.push_back(
+            {.no = no, .area_id = 1, .height = static_cast<float>(no) / 7, .matrix = {no % size, no / size}});
     world.maps[0].state = world.maps[0].town_id = 1;
     world.towns = {DBTTown(1, 1)};
     world.InitBuff();
@@ -27,7 +28,8 @@ inline void FillSamplePlayer(PlayerTables& tables, int worldSize = 3, int guards
     tables.t_buff_time.Upsert({1, Time, Time + 60, 3});
     tables.t_avatar.Upsert({.avatar_id = 1, .color_hair = DBTAvatarColor::ColorDefHair});
     for (int i = 0; i < guards; ++i)
-        tables.t_character.Upsert({.character_uid = tables.t_character.NextKey(), .character_id = 1103, .life_state = i % 2});
+        tables.t_character.Upsert(
+            {.character_uid = tables.t_character.NextKey(), .character_id = 1103, .life_state = i % 2});
     tables.t_character_storage.Upsert({1201, 2, 5});
     for (const int64_t uid : {3, 1, 2})
         tables.t_party.Upsert({1, uid});

@@ -1,8 +1,10 @@
 #include "data/master/DBMAreaEnemy.h"
 
-
-std::vector<DBMAreaEnemy> DBMAreaEnemyCache::FindByAreaId(int areaId) const { return m_KVAreaEnemies.Find(areaId); }
+std::vector<DBMAreaEnemy> DBMAreaEnemyCache::FindByAreaId(int areaId) const {
+    return m_KVAreaEnemies.Find(areaId);
+}
 
 void DBMAreaEnemyCache::OnAfterImport() {
-m_KVAreaEnemies.Build(Records(), &DBMAreaEnemy::area_id, [](const DBMAreaEnemy& row) { return std::pair(row.enemy_rate, row.enemy_id); });
+    m_KVAreaEnemies.Build(Records(), &DBMAreaEnemy::area_id,
+                          [](const DBMAreaEnemy& row) { return std::pair(row.enemy_rate, row.enemy_id); });
 }

@@ -3,6 +3,6 @@
 #include "data/AppModel.h"
 
 int DBMBuffTime::NeedGem() const {
-const int minutePerGem = AppModel::Instance().MinutePerGem();
-return minutePerGem > 0 ? active_min_gem / minutePerGem : 0;
+    const int minutePerGem = AppModel::Instance().MinutePerGem();
+    return minutePerGem > 0 ? active_min_gem / minutePerGem : 0;
 }

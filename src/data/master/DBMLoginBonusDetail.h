@@ -5,41 +5,48 @@
 #include "data/table/GroupIndex.h"
 
 struct KeyDBMLoginBonusDetail {
-int login_bonus_id = 0;
-int login_day = 0;
-int detail_no = 0;
+    int login_bonus_id = 0;
+    int login_day = 0;
+    int detail_no = 0;
 
-RECORD_FIELDS(login_bonus_id, login_day, detail_no)
-bool operator==(const KeyDBMLoginBonusDetail&) const = default;
+    RECORD_FIELDS(login_bonus_id, login_day, detail_no)
+    bool operator==(const KeyDBMLoginBonusDetail&) const = default;
 };
 
 /// One reward of one day of a log-in bonus campaign.
 struct DBMLoginBonusDetail {
-int login_bonus_id = 0;
-int login_day = 0;
-int detail_no = 0;
-int item_id = 0;
-int item_count = 0;
-int character_id = 0;
-int rarity = 0;
-int coin = 0;
-int vmoney = 0;
+    int login_bonus_id = 0;
+    int login_day = 0;
+    int detail_no = 0;
+    int item_id = 0;
+    int item_count = 0;
+    int character_id = 0;
+    int rarity = 0;
+    int coin = 0;
+    int vmoney = 0;
 
-RECORD_FIELDS(login_bonus_id, login_day, detail_no, item_id, item_count, character_id, rarity, coin, vmoney)
-RECORD_KEY(KeyDBMLoginBonusDetail, login_bonus_id, login_day, detail_no)
+    RECORD_FIELDS(login_bonus_id, login_day, detail_no, item_id, item_count, character_id, rarity, coin, vmoney)
+    RECORD_KEY(KeyDBMLoginBonusDetail, login_bonus_id, login_day, detail_no)
 
-RewardInfo ToRewardInfo() const { return {.item_id = item_id, .item_count = item_count, .character_id = character_id, .rarity = rarity, .coin = coin, .vmoney = vmoney}; }
+    RewardInfo ToRewardInfo() const {
+        return {.item_id = item_id,
+                .item_count = item_count,
+                .character_id = character_id,
+                .rarity = rarity,
+                .coin = coin,
+                .vmoney = vmoney};
+    }
 };
 
 class DBMLoginBonusDetailCache : public CacheMaster<KeyDBMLoginBonusDetail, DBMLoginBonusDetail> {
 public:
-DBMLoginBonusDetailCache() : CacheMaster("dbm_login_bonus_detail") {}
+    DBMLoginBonusDetailCache() : CacheMaster("dbm_login_bonus_detail") {}
 
-/// The campaign's rewards by day, then number.
-std::vector<DBMLoginBonusDetail> FindByBonusId(int bonusId) const;
+    /// The campaign's rewards by day, then number.
+    std::vector<DBMLoginBonusDetail> FindByBonusId(int bonusId) const;
 
 private:
-void OnAfterImport() override;
+    void OnAfterImport() override;
 
-GroupIndex<DBMLoginBonusDetail> m_KVBonusDetails;
+    GroupIndex<DBMLoginBonusDetail> m_KVBonusDetails;
 };

@@ -10,7 +10,9 @@ namespace {
 
 constexpr float LevelGap = 98;
 
-float Difference(int64_t from, int64_t to) { return static_cast<float>(to - from); }
+float Difference(int64_t from, int64_t to) {
+    return static_cast<float>(to - from);
+}
 
 } // namespace
 

@@ -3,5 +3,5 @@
 #include "app/JsonWriter.h"
 
 void DBTAdTime::WriteProperties(JsonWriter& out) const {
-out.Member("adType", adType());
+    out.Member("adType", adType());
 }

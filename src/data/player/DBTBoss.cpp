@@ -3,5 +3,5 @@
 #include "app/JsonWriter.h"
 
 void DBTBoss::WriteProperties(JsonWriter& out) const {
-out.Member("IsBattleLimit", IsBattleLimit());
+    out.Member("IsBattleLimit", IsBattleLimit());
 }

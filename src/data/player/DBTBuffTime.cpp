@@ -4,9 +4,11 @@
 #include "app/JsonWriter.h"
 #include "app/TimeUtil.h"
 
-int DBTBuffTime::TodayCount() const { return TimeUtil::IsSameDay(last_ut, AppTime::UnixTime()) ? daily_count : 0; }
+int DBTBuffTime::TodayCount() const {
+    return TimeUtil::IsSameDay(last_ut, AppTime::UnixTime()) ? daily_count : 0;
+}
 
 void DBTBuffTime::WriteProperties(JsonWriter& out) const {
-out.Member("buffType", buffType());
-out.Member("TodayCount", TodayCount());
+    out.Member("buffType", buffType());
+    out.Member("TodayCount", TodayCount());
 }

@@ -3,5 +3,5 @@
 #include "app/JsonWriter.h"
 
 void DBTIndustry::WriteProperties(JsonWriter& out) const {
-out.Member("IsContracted", IsContracted());
+    out.Member("IsContracted", IsContracted());
 }

@@ -3,5 +3,5 @@
 #include "app/JsonWriter.h"
 
 void DBTPurchase::WriteProperties(JsonWriter& out) const {
-out.Member("IsPurchesed", IsPurchesed());
+    out.Member("IsPurchesed", IsPurchesed());
 }

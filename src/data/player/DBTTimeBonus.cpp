@@ -4,8 +4,10 @@
 #include "app/JsonWriter.h"
 #include "app/TimeUtil.h"
 
-bool DBTTimeBonus::IsToday() const { return TimeUtil::IsSameDay(last_ut, AppTime::UnixTime()); }
+bool DBTTimeBonus::IsToday() const {
+    return TimeUtil::IsSameDay(last_ut, AppTime::UnixTime());
+}
 
 void DBTTimeBonus::WriteProperties(JsonWriter& out) const {
-out.Member("IsToday", IsToday());
+    out.Member("IsToday", IsToday());
 }

@@ -2,4 +2,6 @@
 
 #include "data/IGameRules.h"
 
-int DBTTown::GetNextPoint() const { return IGameRules::Get().GetNextTownPoint(lv); }
+int DBTTown::GetNextPoint() const {
+    return IGameRules::Get().GetNextTownPoint(lv);
+}

@@ -3,6 +3,6 @@
 #include "app/JsonWriter.h"
 
 void DBTUser::WriteProperties(JsonWriter& out) const {
-out.Member("TotalGems", TotalGems());
-out.Member("IsNeedIdCheck", IsNeedIdCheck());
+    out.Member("TotalGems", TotalGems());
+    out.Member("IsNeedIdCheck", IsNeedIdCheck());
 }

@@ -60,7 +60,9 @@ bool DBTWorld::IsIntact() const {
            std::ranges::all_of(maps, namesKnownTown);
 }
 
-int DBTWorld::PassTimeToDays(int64_t passTime) { return Saturate(passTime / DayInRealSecond); }
+int DBTWorld::PassTimeToDays(int64_t passTime) {
+    return Saturate(passTime / DayInRealSecond);
+}
 
 std::string DBTWorld::FormatPassDay(int64_t passTime, int limit) {
     int64_t day = passTime / DayInRealSecond + 1;
@@ -101,7 +103,8 @@ int DBTWorld::GetTotalTownLv() const {
 
 int DBTWorld::CountUnlockedArea(int& countArea) const {
     countArea = static_cast<int>(std::ranges::count_if(maps, &DBTMap::IsExist));
-    return static_cast<int>(std::ranges::count_if(maps, [](const DBTMap& cell) { return cell.IsExist() && cell.IsUnlocked(); }));
+    return static_cast<int>(
+        std::ranges::count_if(maps, [](const DBTMap& cell) { return cell.IsExist() && cell.IsUnlocked(); }));
 }
 
 int DBTWorld::CalculateUnlockAreaPercent() const {

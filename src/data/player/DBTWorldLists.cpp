@@ -45,7 +45,9 @@ void MarkRoadEnds(DBTWorld& world, const DBTRoad& road, void (DBTMap::*mark)(int
 
 } // namespace
 
-std::optional<DBTRoad> DBTWorld::GetRoad(int id) const { return FindSorted(roads, &DBTRoad::id, id); }
+std::optional<DBTRoad> DBTWorld::GetRoad(int id) const {
+    return FindSorted(roads, &DBTRoad::id, id);
+}
 
 DBTRoad DBTWorld::SetRoad(DBTRoad road) {
     if (road.id <= 0)
@@ -67,7 +69,9 @@ void DBTWorld::RemoveRoad(int id) {
         RemoveRoad(*road);
 }
 
-std::optional<DBTBuild> DBTWorld::GetBuild(int no) const { return FindSorted(buildings, &DBTBuild::no, no); }
+std::optional<DBTBuild> DBTWorld::GetBuild(int no) const {
+    return FindSorted(buildings, &DBTBuild::no, no);
+}
 
 void DBTWorld::SetBuild(DBTBuild building) {
     if (building.no <= 0)
@@ -75,14 +79,18 @@ void DBTWorld::SetBuild(DBTBuild building) {
     StoreSorted(buildings, &DBTBuild::no, building);
 }
 
-void DBTWorld::RemoveBuild(DBTBuild building) { RemoveEqual(buildings, building); }
+void DBTWorld::RemoveBuild(DBTBuild building) {
+    RemoveEqual(buildings, building);
+}
 
 void DBTWorld::RemoveBuild(int no) {
     if (const auto building = GetBuild(no))
         RemoveBuild(*building);
 }
 
-std::optional<DBTBoss> DBTWorld::GetBoss(int no) const { return FindSorted(bosses, &DBTBoss::no, no); }
+std::optional<DBTBoss> DBTWorld::GetBoss(int no) const {
+    return FindSorted(bosses, &DBTBoss::no, no);
+}
 
 void DBTWorld::SetBoss(DBTBoss boss) {
     if (boss.no <= 0)
@@ -90,7 +98,9 @@ void DBTWorld::SetBoss(DBTBoss boss) {
     StoreSorted(bosses, &DBTBoss::no, boss);
 }
 
-void DBTWorld::RemoveBoss(DBTBoss boss) { RemoveEqual(bosses, boss); }
+void DBTWorld::RemoveBoss(DBTBoss boss) {
+    RemoveEqual(bosses, boss);
+}
 
 void DBTWorld::RemoveBoss(int no) {
     if (const auto boss = GetBoss(no))

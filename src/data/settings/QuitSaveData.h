@@ -26,5 +26,7 @@ struct QuitSaveData {
 
     RECORD_FIELDS(version, world_uid, world_seed, path, map_now, map_next, path_rate, last_town, stack, weatherType)
 
-    bool IsValidData(const DBTWorld& world) const { return version == Version && world_uid == world.world_uid && world_seed == world.seed; }
+    bool IsValidData(const DBTWorld& world) const {
+        return version == Version && world_uid == world.world_uid && world_seed == world.seed;
+    }
 };

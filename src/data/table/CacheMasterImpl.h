@@ -36,10 +36,14 @@ void CacheMaster<K, V>::Import(std::string_view json) {
 }
 
 template <class K, ICache<K> V>
-std::vector<V> CacheMaster<K, V>::GetAllRecords() const { return m_Records; }
+std::vector<V> CacheMaster<K, V>::GetAllRecords() const {
+    return m_Records;
+}
 
 template <class K, ICache<K> V>
-bool CacheMaster<K, V>::HasRecord(const K& key) const { return m_KVRecords.contains(key); }
+bool CacheMaster<K, V>::HasRecord(const K& key) const {
+    return m_KVRecords.contains(key);
+}
 
 template <class K, ICache<K> V>
 std::optional<V> CacheMaster<K, V>::Find(const K& key) const {

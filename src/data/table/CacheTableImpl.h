@@ -17,7 +17,9 @@ std::vector<V> CacheTable<K, V>::Records() const {
 }
 
 template <class K, ICache<K> V>
-bool CacheTable<K, V>::HasRecord(const K& key) const { return m_PlaceOfKey.contains(key); }
+bool CacheTable<K, V>::HasRecord(const K& key) const {
+    return m_PlaceOfKey.contains(key);
+}
 
 template <class K, ICache<K> V>
 std::optional<V> CacheTable<K, V>::Find(const K& key) const {
@@ -88,7 +90,9 @@ CacheTable<K, V>& CacheTable<K, V>::Drop() {
 }
 
 template <class K, ICache<K> V>
-std::string CacheTable<K, V>::Export() const { return JsonParser::Encode(Records()); }
+std::string CacheTable<K, V>::Export() const {
+    return JsonParser::Encode(Records());
+}
 
 template <class K, ICache<K> V>
 CacheTable<K, V>& CacheTable<K, V>::Load(std::optional<std::string_view> json) {
@@ -97,7 +101,8 @@ CacheTable<K, V>& CacheTable<K, V>::Load(std::optional<std::string_view> json) {
     CacheTable loaded(m_FileName);
     for (const V& record : JsonParser::DecodeList<V>(*json)) {
         if (loaded.HasRecord(record.ToKey()))
-            throw std::runtime_error(std::string(m_FileName) + " repeats the key " + JsonParser::Encode(record.ToKey()));
+            throw std::runtime_error(std::string(m_FileName) + " repeats the key " +
+                                     JsonParser::Encode(record.ToKey()));
         loaded.Upsert(record);
     }
     loaded.m_IsLoaded = true;

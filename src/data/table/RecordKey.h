@@ -5,9 +5,13 @@
 #include <concepts>
 
 /// Names the key of a record: its type (an integer or a key record), then the fields it is made of.
-#define RECORD_KEY(Type, ...) \
-    Type ToKey() const { return Type{__VA_ARGS__}; } \
-    bool IsEqualKey(const Type& key) const { return ToKey() == key; }
+#define RECORD_KEY(Type, ...)                                                                                          \
+    Type ToKey() const {                                                                                               \
+        return Type{__VA_ARGS__};                                                                                      \
+    }                                                                                                                  \
+    bool IsEqualKey(const Type& key) const {                                                                           \
+        return ToKey() == key;                                                                                         \
+    }
 
 /// A record that a table can hold under keys of type K.
 template <class V, class K>

@@ -83,7 +83,8 @@ std::string RowToJson(const std::vector<Column>& header, const std::vector<Cell>
     for (size_t i = 0; i < cells.size(); ++i) {
         if (!cells[i])
             continue;
-        const auto value = header[i].isText ? JsonParser::Encode(*cells[i]) : JsonParser::Encode(ReadInteger(header[i], *cells[i]));
+        const auto value =
+            header[i].isText ? JsonParser::Encode(*cells[i]) : JsonParser::Encode(ReadInteger(header[i], *cells[i]));
         members.push_back(fmt::format("\"{}\":{}", header[i].name, value));
     }
     return fmt::format("{{{}}}", fmt::join(members, ","));
