@@ -4,8 +4,7 @@
 #include "data/DBModel.h"
 #include "data/IGameRules.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Resources.h"
-#include "support/SamplePlayer.h"
+#include "tests/support/SamplePlayer.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -64,15 +63,9 @@ protected:
     DataFixture() {
         engine::Platform::Current().files = m_Disk;
         IGameRules::Install(&rules);
-        Restart();
     }
 
-    ~DataFixture() override {
-        Restart();
-        IGameRules::Install(nullptr);
-        engine::Platform::Current() = {};
-        engine::resources::ClearOverrides();
-    }
+    ~DataFixture() override { IGameRules::Install(nullptr); }
 
     static void Restart() { Singletons::Reset(); }
     static DBModel& Db() { return DBModel::Instance(); }

@@ -1,8 +1,8 @@
-#include "DataFixture.h"
+#include "tests/data/DataFixture.h"
 #include "app/CryptData.h"
 #include "app/JsonParser.h"
 #include "data/DBStorage.h"
-#include "support/TestTables.h"
+#include "tests/support/TestTables.h"
 
 namespace {
 

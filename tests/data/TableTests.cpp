@@ -1,4 +1,4 @@
-#include "support/TestTables.h"
+#include "tests/support/TestTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "support/SamplePlayer.h"
+#include "tests/support/SamplePlayer.h"
 
 #include <gtest/gtest.h>
 
