@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to everything that reads a file or a reply. The first byte of an input picks the reader, and
 // whether the rest reaches it raw or through the cipher, which mutation alone would never get past.
 
-#include "app/BuildSettings.h"
 #include "app/CryptData.h"
 #include "app/CryptUtil.h"
 #include "app/JsonParser.h"
@@ -10,6 +9,7 @@
 #include "data/DBStorage.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Resources.h"
 #include "tests/support/SamplePlayer.h"
 
 #include <cstdlib>
@@ -122,10 +122,9 @@ void WriteSeeds(const std::filesystem::path& corpus) {
 /// An empty corpus folder, given last, is filled with sound inputs.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // With settings of its own the fuzzer needs no baked content.
-    for (const char* alphabet : {"saveKeyAlphabet", "netKeyAlphabet"})
-        BuildSettings::Override(alphabet, std::string(CryptUtil::PasswordChars));
-    BuildSettings::Override("packageId", "fuzz");
-    BuildSettings::Override("version", "1.0.0");
+    const std::string alphabet(CryptUtil::PasswordChars);
+    const engine::Value settings = engine::Value::Map{{"packageId", "fuzz"}, {"version", "1.0.0"}, {"saveKeyAlphabet", alphabet}, {"netKeyAlphabet", alphabet}};
+    engine::resources::Override("Settings", settings.ToJson());
 
     const std::filesystem::path corpus = (*argv)[*argc - 1];
     if (is_directory(corpus) && is_empty(corpus))
