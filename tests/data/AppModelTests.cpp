@@ -1,7 +1,7 @@
-#include "tests/data/DataFixture.h"
 #include "app/CryptData.h"
 #include "app/JsonParser.h"
 #include "engine/platform/Preferences.h"
+#include "tests/data/DataFixture.h"
 #include "tests/support/TestTables.h"
 
 #include <climits>
@@ -20,7 +20,8 @@ protected:
 
 TEST_F(AppModelTest, KeysAreDerivedTheSameWayForEver) {
     // A change here locks every player out of their save.
-    EXPECT_EQ(AppModel::GetEncryptKey("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"), "PINNED");
+    EXPECT_EQ(AppModel::GetEncryptKey("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+              "miOrdEZKrva2VUuK8gk9DYN8W46pR9xc");
     EXPECT_NE(AppModel::EncryptKey(), AppModel::NetEncryptKey());
 }
 

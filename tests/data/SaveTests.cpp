@@ -1,7 +1,7 @@
-#include "tests/data/DataFixture.h"
 #include "app/CryptData.h"
 #include "app/JsonParser.h"
 #include "data/DBStorage.h"
+#include "tests/data/DataFixture.h"
 #include "tests/support/TestTables.h"
 
 namespace {

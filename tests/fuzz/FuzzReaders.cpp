@@ -23,9 +23,13 @@ void Require(bool holds) {
         std::abort();
 }
 
-std::string SealSave(const std::string& plain) { return CryptData::Seal(AppModel::EncryptKey(), plain); }
+std::string SealSave(const std::string& plain) {
+    return CryptData::Seal(AppModel::EncryptKey(), plain);
+}
 
-std::string SealReply(const std::string& plain) { return CryptData::SealBase64(AppModel::NetEncryptKey(), plain); }
+std::string SealReply(const std::string& plain) {
+    return CryptData::SealBase64(AppModel::NetEncryptKey(), plain);
+}
 
 /// A refused file must change nothing, and an accepted one must give a game that saves and loads again.
 template <class Load>
@@ -100,11 +104,14 @@ struct Reader {
 
 constexpr Reader Readers[] = {
     {ReadDatabase, SealSave, [] { return DBStorage::EncodeDatabase(Sample()); }},
-    {ReadDatabase, [](const std::string& table) { return SealAsTables(table, true); }, [] { return Sample().t_world.Export(); }},
-    {ReadDatabase, [](const std::string& table) { return SealAsTables(table, false); }, [] { return Sample().t_character.Export(); }},
+    {ReadDatabase, [](const std::string& table) { return SealAsTables(table, true); },
+     [] { return Sample().t_world.Export(); }},
+    {ReadDatabase, [](const std::string& table) { return SealAsTables(table, false); },
+     [] { return Sample().t_character.Export(); }},
     {ReadSlot, SealSave, [] { return DBStorage::EncodeSlot(Sample()); }},
     {ReadSettings, SealSave, [] { return JsonParser::Encode(SaveData{.version = SaveData::Version}); }},
-    {ReadReply, SealReply, [] { return JsonParser::Encode(ResAPISetting{.nv = "1.2.3", .lbs = {{{1, 30}}}, .tbs = {{{1, 5}}}}); }},
+    {ReadReply, SealReply,
+     [] { return JsonParser::Encode(ResAPISetting{.nv = "1.2.3", .lbs = {{{1, 30}}}, .tbs = {{{1, 5}}}}); }},
 };
 
 void WriteSeeds(const std::filesystem::path& corpus) {
@@ -123,7 +130,8 @@ void WriteSeeds(const std::filesystem::path& corpus) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // With settings of its own the fuzzer needs no baked content.
     const std::string alphabet(CryptUtil::PasswordChars);
-    const engine::Value settings = engine::Value::Map{{"packageId", "fuzz"}, {"version", "1.0.0"}, {"saveKeyAlphabet", alphabet}, {"netKeyAlphabet", alphabet}};
+    const engine::Value settings = engine::Value::Map{
+        {"packageId", "fuzz"}, {"version", "1.0.0"}, {"saveKeyAlphabet", alphabet}, {"netKeyAlphabet", alphabet}};
     engine::resources::Override("Settings", settings.ToJson());
 
     const std::filesystem::path corpus = (*argv)[*argc - 1];

@@ -39,7 +39,8 @@ void BakeTables(Baker& baker) {
                 const std::string json = TableCsv::ToJson(table, csv, TableCsv::Columns::All);
                 // What the game would refuse, a repeated key for one, is refused here.
                 table.Import(json);
-                output.Write(MasterTable::EncDBMPath + table.TableFileName(), CryptData::SealBase64(AppModel::EncryptKey(), json));
+                output.Write(MasterTable::EncDBMPath + table.TableFileName(),
+                             CryptData::SealBase64(AppModel::EncryptKey(), json));
                 std::erase(missing, &table);
             });
         }
@@ -54,7 +55,8 @@ void BakeServerSetting(Baker& baker) {
         WithTextOf(file, [&](const std::string& json) {
             // The game ignores a member it does not know, so a misspelt one would go unnoticed.
             const engine::Value written = JsonReader::Parse(json);
-            const engine::Value understood = JsonReader::Parse(JsonParser::Encode(JsonReader::As<ResAPISetting>(written)));
+            const engine::Value understood =
+                JsonReader::Parse(JsonParser::Encode(JsonReader::As<ResAPISetting>(written)));
             for (const auto& [name, value] : written.AsMap()) {
                 if (!understood.Find(name))
                     throw std::runtime_error("unknown member " + name);

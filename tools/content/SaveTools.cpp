@@ -10,7 +10,9 @@ namespace {
 
 constexpr int Indent = 2;
 
-bool IsTable(const std::string& memberName) { return memberName.starts_with("t_"); }
+bool IsTable(const std::string& memberName) {
+    return memberName.starts_with("t_");
+}
 
 } // namespace
 
@@ -46,4 +48,6 @@ std::string SealSave(const std::string& json) {
     return CryptData::Seal(AppModel::EncryptKey(), save.ToJson());
 }
 
-std::string SealReply(const std::string& text) { return CryptData::SealBase64(AppModel::NetEncryptKey(), text); }
+std::string SealReply(const std::string& text) {
+    return CryptData::SealBase64(AppModel::NetEncryptKey(), text);
+}
