@@ -1,0 +1,41 @@
+# One library for a folder of src/, linked to the layer added before it.
+function(add_layer name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/src/${name}/main/")
+  list(GET LAYERS -1 below)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${below} ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${below} ${ARGN})
+  endif()
+  set(LAYERS ${LAYERS} ${name} PARENT_SCOPE)
+endfunction()
+
+# All of a folder of tools/ but its Main.cpp, as a library that tests can link too.
+function(add_tool name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/Main.cpp$")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC launch ${ARGN})
+endfunction()
+
+# A program on top of `layer`. Components register themselves and are named only by scene data, so the linker must be
+# told to keep all of every layer.
+function(add_program name pattern layer)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${pattern})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${layer} ${ARGN})
+  list(JOIN LAYERS "," layers)
+  set_target_properties(${name} PROPERTIES LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${layers}")
+endfunction()
+
+add_library(sources INTERFACE)
+target_include_directories(sources INTERFACE ${CMAKE_SOURCE_DIR}/src)
+set(LAYERS sources)
