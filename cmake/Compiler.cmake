@@ -9,7 +9,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Worlds are rebuilt from seeds, so every float operation must round on its own.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-pthread -Wno-macro-redefined -Wno-deprecated-declarations -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_link_options(-fuse-ld=mold)
 
 # Relative paths let several checkouts share one compiler cache.
@@ -25,13 +25,13 @@ set(precompiled_source ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${precompiled_source})
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   file(READ ${precompiled_source} headers)
-  string(SHA1 key "${headers} ${CMAKE_CXX_COMPILER_VERSION} ${CMAKE_CXX_FLAGS}")
+  string(SHA1 key "${headers} pthread ${CMAKE_CXX_COMPILER_VERSION} ${CMAKE_CXX_FLAGS}")
   set(cache_home $ENV{XDG_CACHE_HOME})
   if(NOT cache_home)
     set(cache_home $ENV{HOME}/.cache)
   endif()
   set(folder ${cache_home}/coinmarch-build/${key})
-  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} -std=c++20 -ffp-contract=off")
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} -std=c++20 -ffp-contract=off -pthread")
 
   file(LOCK ${folder} DIRECTORY)
   # Loading it fails when it is missing, or when an upgrade has changed a system header.

@@ -89,7 +89,7 @@ void TweenNode::Seek(double time, const TweenNode& root) {
     // A callback may have restarted it.
     m_Complete = ended && m_Time == time;
     if (m_Complete && forward && m_OnComplete && root.IsAlive())
-        std::function(m_OnComplete)();
+        std::function<void()>{m_OnComplete}();
 }
 
 void TweenNode::Show(float place, const TweenNode& root) {
