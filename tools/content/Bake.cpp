@@ -10,6 +10,9 @@ void BakeSettings(Baker& baker) {
 void Bake(const Baker::Path& source, const Baker::Path& tests) {
     Baker baker(source, engine::resources::SharedFolder("coinmarch"));
     BakeSettings(baker);
+    BakeFonts(baker);
+    BakeShaders(baker);
+    BakeArt(baker);
 
     BakeScenes(baker, source);
     baker.Sweep();

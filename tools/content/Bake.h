@@ -7,6 +7,9 @@ void Bake(const Baker::Path& source, const Baker::Path& tests);
 
 // The steps, in order. Each may read, as resources, what those before it have baked.
 void BakeSettings(Baker& baker);
+void BakeFonts(Baker& baker);
+void BakeShaders(Baker& baker);
+void BakeArt(Baker& baker);
 
 /// Scenes and templates may use the styles below `styleSource` as well as their own.
 void BakeScenes(Baker& baker, const Baker::Path& styleSource);

@@ -46,6 +46,7 @@ public:
     ~Baker();
 
     const Path& Source() const { return m_Source; }
+    const Path& Target() const { return m_Target; }
 
     /// Runs `work` unless the job has run before with the same inputs. The calling source file counts as one of them.
     /// Jobs may be run from several threads.

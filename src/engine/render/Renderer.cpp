@@ -1,0 +1,149 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Errors.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Pixels.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/gl/GlPainter.h"
+#include "engine/render/gl/GlTarget.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+
+#include <SDL_image.h>
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// A pass is drawn as this many cells, so that a shader can bend the picture by their corners.
+constexpr glm::ivec2 PassGrid{12, 10};
+
+struct ScreenshotRequest {
+    std::string path;
+    Callback<bool> onDone;
+};
+
+int s_Renderers = 0;
+std::vector<ScreenshotRequest> s_Requests;
+
+bool WritePng(Pixels pixels, const std::string& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), pixels.width, pixels.height, 32,
+                                                              pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return written;
+}
+
+std::vector<Material> PassesOf(const Camera& camera) {
+    std::vector<Material> passes;
+    for (const auto& component : camera.GetObject().Components())
+        if (auto* effect = dynamic_cast<ImageEffect*>(component.get()); effect && effect->IsEnabled())
+            if (const Material* material = effect->PrepareEffect())
+                passes.push_back(*material);
+    // Fading each thing by itself would show what it hides, so the picture is faded once it is whole.
+    if (camera.Alpha() < 1)
+        passes.emplace_back();
+    return passes;
+}
+
+} // namespace
+
+struct Renderer::State {
+    void DrawCamera(const Camera& camera, bool first);
+    void DrawWorld(const Camera& camera, GlTarget& target);
+    void DrawPass(const Camera& camera, const Material& material, const GlTarget& source, float alpha, bool blend);
+
+    GlPainter painter;
+    GlTarget picture;
+    GlTarget scratch[2];
+    DrawList list;
+};
+
+void Renderer::State::DrawCamera(const Camera& camera, bool first) {
+    const std::vector<Material> passes = PassesOf(camera);
+    passes.empty() ? picture.Resume() : scratch[0].Start(Clear);
+    DrawWorld(camera, passes.empty() ? picture : scratch[0]);
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        const bool last = i + 1 == passes.size();
+        last ? picture.Resume() : scratch[(i + 1) % 2].Start(Clear);
+        DrawPass(camera, passes[i], scratch[i % 2], last ? camera.Alpha() : 1, last && !first);
+    }
+}
+
+void Renderer::State::DrawWorld(const Camera& camera, GlTarget& target) {
+    list.Reset(camera);
+    list.BeginScreen();
+    list.AddSprite({}, {0, 0, 1, 1}, camera.Background());
+    DrawQueue queue(list);
+    for (const Object* scene : scenes::All())
+        queue.Collect(*scene);
+    queue.Draw();
+    list.AddCropRim();
+    if (camera.TestsDepth())
+        target.ClearDepth();
+    painter.Paint(list.Finish(), camera.TestsDepth());
+}
+
+void Renderer::State::DrawPass(const Camera& camera, const Material& material, const GlTarget& source, float alpha,
+                               bool blend) {
+    list.Reset(camera);
+    list.BeginScreen(material);
+    for (int y = 0; y < PassGrid.y; ++y) {
+        for (int x = 0; x < PassGrid.x; ++x) {
+            const Vec2 min = Vec2(x, y) / Vec2(PassGrid), max = Vec2(x + 1, y + 1) / Vec2(PassGrid);
+            list.AddQuad({}, min, max, min, max, White.WithAlpha(alpha));
+        }
+    }
+    painter.PaintFrom(source, list.Finish(), blend);
+}
+
+Renderer::Renderer() : m_State(std::make_unique<State>()) {
+    ++s_Renderers;
+}
+
+Renderer::~Renderer() {
+    --s_Renderers;
+    s_Requests.clear();
+}
+
+void Renderer::DrawFrame(Vec2 windowPixelSize) {
+    DrawOffscreen();
+    m_State->picture.Present(screen::FitInto(windowPixelSize));
+}
+
+void Renderer::DrawOffscreen() {
+    m_State->painter.BeginFrame();
+    m_State->picture.Start(Black);
+    bool first = true;
+    for (const Camera* camera : Camera::All())
+        if (camera->Alpha() > 0)
+            Guarded([&] { m_State->DrawCamera(*camera, std::exchange(first, false)); });
+
+    for (const ScreenshotRequest& request : std::exchange(s_Requests, {}))
+        Guarded([&] { request.onDone(WritePng(ReadPixels(), request.path)); });
+}
+
+Pixels Renderer::ReadPixels() const {
+    return m_State->picture.Read();
+}
+
+void Renderer::SaveScreenshot(const std::string& path) const {
+    if (!WritePng(ReadPixels(), path))
+        throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+}
+
+int Renderer::DrawCalls() const {
+    return m_State->painter.DrawCalls();
+}
+
+void Renderer::RequestScreenshot(std::string path, Callback<bool> onDone) {
+    if (s_Renderers == 0)
+        return onDone(false);
+    s_Requests.push_back({std::move(path), std::move(onDone)});
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/core/Math.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct Pixels;
+
+/// Draws all cameras. It alone touches GL: an OpenGL ES 3 context must be current for as long as it exists, and a
+/// program that does not draw simply makes none.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Draws the picture at the screen's render size and fits it into the window, whose buffers the caller swaps.
+    void DrawFrame(Vec2 windowPixelSize);
+    /// Draws the picture without showing it.
+    void DrawOffscreen();
+
+    /// The last picture drawn.
+    Pixels ReadPixels() const;
+    /// Writes it as a PNG. Throws if the file cannot be written.
+    void SaveScreenshot(const std::string& path) const;
+    /// Of the last picture drawn.
+    int DrawCalls() const;
+
+    /// Saves the next frame that is drawn, at its end, and reports whether the file was written. Without a renderer
+    /// it reports failure at once.
+    static void RequestScreenshot(std::string path, Callback<bool> onDone = {});
+
+private:
+    struct State;
+
+    std::unique_ptr<State> m_State;
+};
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/render/WorldText.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(WorldText);
+
+void WorldText::Bind(Fields& fields) {
+    TintedDrawable::Bind(fields);
+    fields.Bind("text", m_Text);
+    fields.Bind("size", m_Style.size);
+    fields.Bind("align", m_Style.align);
+    fields.Bind("bold", m_Style.bold);
+    fields.Bind("outline", m_Paint.outline);
+    fields.Bind("outlineColor", m_Paint.outlineColor);
+    fields.Bind("billboard", m_Billboard);
+}
+
+void WorldText::SetText(std::string text) {
+    if (text != m_Text)
+        m_Layout.reset();
+    m_Text = std::move(text);
+}
+
+void WorldText::Draw(DrawList& list) {
+    if (!m_Layout)
+        m_Layout.emplace(m_Text, m_Style, Rect{});
+    m_Paint.color = GetColor();
+    list.Begin(m_Billboard ? list.FacingCamera(GetObject()) : GetObject().WorldMatrix(), GetMaterial());
+    m_Layout->Draw(list, m_Paint);
+}
+
+} // namespace engine
