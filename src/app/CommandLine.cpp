@@ -21,7 +21,9 @@ int CommandLine::Main(int argc, char** argv, std::string_view usage, const std::
     }
 }
 
-bool CommandLine::Flag(std::string_view name) { return std::erase(m_Arguments, name) > 0; }
+bool CommandLine::Flag(std::string_view name) {
+    return std::erase(m_Arguments, name) > 0;
+}
 
 std::optional<std::string> CommandLine::Option(std::string_view name) {
     const auto found = std::ranges::find(m_Arguments, name);

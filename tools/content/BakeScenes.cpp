@@ -30,7 +30,9 @@ private:
 };
 
 /// Those in lower case are styles, which exist only where they are used.
-bool IsRunTimeTemplate(const std::string& name) { return std::isupper(static_cast<unsigned char>(name[0])) != 0; }
+bool IsRunTimeTemplate(const std::string& name) {
+    return std::isupper(static_cast<unsigned char>(name[0])) != 0;
+}
 
 void BakeAll(const Baker::Path& source, const Baker::Path& styleSource, Baker::Output& output) {
     Styles styles;

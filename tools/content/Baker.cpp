@@ -126,7 +126,9 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
     }
 }
 
-void Baker::Output::Write(const std::string& resource, std::string_view bytes) { WriteFile(Claim(resource), bytes); }
+void Baker::Output::Write(const std::string& resource, std::string_view bytes) {
+    WriteFile(Claim(resource), bytes);
+}
 
 Baker::Path Baker::Output::Claim(const std::string& resource) {
     m_Resources.emplace_back(resource);
@@ -134,7 +136,8 @@ Baker::Path Baker::Output::Claim(const std::string& resource) {
     return m_Folder / resource;
 }
 
-Baker::Baker(Path source, Path target) : m_Source(std::move(source)), m_Target(std::move(target)), m_Done(Value::Map()) {
+Baker::Baker(Path source, Path target)
+    : m_Source(std::move(source)), m_Target(std::move(target)), m_Done(Value::Map()) {
     m_Earlier = fs::exists(m_Target / LedgerName) ? Value::Parse(ReadFile(m_Target / LedgerName)) : Value(Value::Map());
 }
 
@@ -142,7 +145,8 @@ Baker::~Baker() {
     engine::Guarded([this] { WriteFile(m_Target / LedgerName, m_Earlier.ToJson()); });
 }
 
-void Baker::Job(const std::string& name, std::vector<Path> inputs, const std::function<void(Output&)>& work, std::source_location caller) {
+void Baker::Job(const std::string& name, std::vector<Path> inputs, const std::function<void(Output&)>& work,
+                std::source_location caller) {
     inputs.push_back(m_Source.parent_path() / "tools/content" / Path(caller.file_name()).filename());
     const Value fingerprint = Fingerprint(inputs);
     const auto exists = [this](const Value& resource) { return fs::exists(m_Target / resource.AsString()); };

@@ -10,7 +10,8 @@
 /// Bad content. The message names the file, and the line or the field.
 struct ContentError : std::runtime_error {
     using runtime_error::runtime_error;
-    ContentError(const std::filesystem::path& file, const std::string& what) : runtime_error(file.string() + ": " + what) {}
+    ContentError(const std::filesystem::path& file, const std::string& what)
+        : runtime_error(file.string() + ": " + what) {}
 };
 
 std::string ReadFile(const std::filesystem::path& file);

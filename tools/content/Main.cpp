@@ -34,4 +34,6 @@ int Run(CommandLine& arguments) {
 
 } // namespace
 
-int main(int argc, char** argv) { return CommandLine::Main(argc, argv, Usage, Run); }
+int main(int argc, char** argv) {
+    return CommandLine::Main(argc, argv, Usage, Run);
+}

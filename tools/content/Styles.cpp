@@ -9,7 +9,9 @@ namespace {
 
 constexpr int MaxDepth = 64;
 
-bool IsClassName(const std::string& key) { return std::isupper(static_cast<unsigned char>(key[0])) != 0; }
+bool IsClassName(const std::string& key) {
+    return std::isupper(static_cast<unsigned char>(key[0])) != 0;
+}
 
 /// One name, or a list of them.
 Value::Array Names(const Value& value) {

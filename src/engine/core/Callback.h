@@ -64,7 +64,8 @@ private:
         if constexpr (std::is_invocable_v<Function&, Args...>)
             m_Function = std::make_shared<Stored>(std::move(function));
         else
-            m_Function = std::make_shared<Stored>([function = std::move(function)](Args...) mutable { return function(); });
+            m_Function =
+                std::make_shared<Stored>([function = std::move(function)](Args...) mutable { return function(); });
     }
 
     LifeToken m_Owner;

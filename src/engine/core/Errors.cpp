@@ -44,8 +44,8 @@ std::vector<std::string> errors::Take() {
 }
 
 std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
     return name ? name.get() : type.name();
 }
 

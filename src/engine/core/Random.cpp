@@ -7,7 +7,9 @@ uint64_t s_State = 0;
 
 } // namespace
 
-void Seed(uint64_t seed) { s_State = seed; }
+void Seed(uint64_t seed) {
+    s_State = seed;
+}
 
 // SplitMix64: any seed is a good one.
 uint32_t Next() {
@@ -17,9 +19,13 @@ uint32_t Next() {
     return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
 }
 
-float Unit() { return static_cast<float>(Next() >> 8) / (1 << 24); }
+float Unit() {
+    return static_cast<float>(Next() >> 8) / (1 << 24);
+}
 
-float Range(float min, float max) { return Lerp(min, max, Unit()); }
+float Range(float min, float max) {
+    return Lerp(min, max, Unit());
+}
 
 int Range(int min, int max) {
     return max > min ? static_cast<int>(min + Next() % (int64_t{max} - min)) : min;

@@ -18,15 +18,31 @@ struct Clocks {
 
 } // namespace
 
-float DeltaTime() { return s_Clocks.inFixedStep ? FixedDeltaTime : s_Clocks.delta; }
-float UnscaledDeltaTime() { return s_Clocks.unscaledDelta; }
-double GameTime() { return s_Clocks.game; }
-double RealTime() { return s_Clocks.real; }
-int64_t FrameCount() { return s_Clocks.frames; }
-float TimeScale() { return s_Clocks.scale; }
-void SetTimeScale(float scale) { s_Clocks.scale = std::max(scale, 0.0f); }
+float DeltaTime() {
+    return s_Clocks.inFixedStep ? FixedDeltaTime : s_Clocks.delta;
+}
+float UnscaledDeltaTime() {
+    return s_Clocks.unscaledDelta;
+}
+double GameTime() {
+    return s_Clocks.game;
+}
+double RealTime() {
+    return s_Clocks.real;
+}
+int64_t FrameCount() {
+    return s_Clocks.frames;
+}
+float TimeScale() {
+    return s_Clocks.scale;
+}
+void SetTimeScale(float scale) {
+    s_Clocks.scale = std::max(scale, 0.0f);
+}
 
-void clocks::Reset() { s_Clocks = {}; }
+void clocks::Reset() {
+    s_Clocks = {};
+}
 
 void clocks::BeginFrame(float unscaledDelta) {
     s_Clocks.unscaledDelta = unscaledDelta;

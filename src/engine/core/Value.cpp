@@ -30,21 +30,49 @@ Value& Value::operator=(const Value&) = default;
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
 
-bool Value::IsNull() const { return std::holds_alternative<std::monostate>(m_Data); }
-bool Value::IsBool() const { return std::holds_alternative<bool>(m_Data); }
-bool Value::IsInteger() const { return std::holds_alternative<int64_t>(m_Data); }
-bool Value::IsNumber() const { return IsInteger() || std::holds_alternative<double>(m_Data); }
-bool Value::IsString() const { return std::holds_alternative<std::string>(m_Data); }
-bool Value::IsArray() const { return std::holds_alternative<Array>(m_Data); }
-bool Value::IsMap() const { return std::holds_alternative<Map>(m_Data); }
+bool Value::IsNull() const {
+    return std::holds_alternative<std::monostate>(m_Data);
+}
+bool Value::IsBool() const {
+    return std::holds_alternative<bool>(m_Data);
+}
+bool Value::IsInteger() const {
+    return std::holds_alternative<int64_t>(m_Data);
+}
+bool Value::IsNumber() const {
+    return IsInteger() || std::holds_alternative<double>(m_Data);
+}
+bool Value::IsString() const {
+    return std::holds_alternative<std::string>(m_Data);
+}
+bool Value::IsArray() const {
+    return std::holds_alternative<Array>(m_Data);
+}
+bool Value::IsMap() const {
+    return std::holds_alternative<Map>(m_Data);
+}
 
-bool Value::AsBool() const { return Expect<bool>(m_Data, "true or false"); }
-int64_t Value::AsInt64() const { return Expect<int64_t>(m_Data, "a whole number"); }
-const std::string& Value::AsString() const { return Expect<std::string>(m_Data, "a text"); }
-const Value::Array& Value::AsArray() const { return Expect<Array>(m_Data, "a list"); }
-Value::Array& Value::AsArray() { return Expect<Array>(m_Data, "a list"); }
-const Value::Map& Value::AsMap() const { return Expect<Map>(m_Data, "a map"); }
-Value::Map& Value::AsMap() { return Expect<Map>(m_Data, "a map"); }
+bool Value::AsBool() const {
+    return Expect<bool>(m_Data, "true or false");
+}
+int64_t Value::AsInt64() const {
+    return Expect<int64_t>(m_Data, "a whole number");
+}
+const std::string& Value::AsString() const {
+    return Expect<std::string>(m_Data, "a text");
+}
+const Value::Array& Value::AsArray() const {
+    return Expect<Array>(m_Data, "a list");
+}
+Value::Array& Value::AsArray() {
+    return Expect<Array>(m_Data, "a list");
+}
+const Value::Map& Value::AsMap() const {
+    return Expect<Map>(m_Data, "a map");
+}
+Value::Map& Value::AsMap() {
+    return Expect<Map>(m_Data, "a map");
+}
 
 int Value::AsInt() const {
     const int64_t value = AsInt64();
@@ -85,6 +113,8 @@ Value& Value::Set(std::string_view name, Value value) {
     return AsMap().emplace_back(std::string(name), std::move(value)).second;
 }
 
-bool Value::operator==(const Value& other) const { return m_Data == other.m_Data; }
+bool Value::operator==(const Value& other) const {
+    return m_Data == other.m_Data;
+}
 
 } // namespace engine

@@ -51,7 +51,7 @@ void WriteWhole(const std::string& path, std::string_view bytes, bool sync) {
 } // namespace
 
 bool DiskFileSystem::Exists(const std::string& path) {
-    struct stat status {};
+    struct stat status{};
     if (lstat(path.c_str(), &status) == 0)
         return true;
     if (errno != ENOENT)
@@ -67,7 +67,7 @@ std::optional<std::string> DiskFileSystem::Read(const std::string& path) {
         return std::nullopt;
     }
     std::string bytes;
-    if (struct stat status {}; fstat(file.Number(), &status) == 0)
+    if (struct stat status{}; fstat(file.Number(), &status) == 0)
         bytes.reserve(status.st_size);
     char buffer[1 << 16];
     while (const ssize_t count = read(file.Number(), buffer, sizeof buffer)) {

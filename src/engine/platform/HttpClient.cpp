@@ -38,7 +38,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_URL, m_Request.address.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         // A secure request is never redirected to a plain one.
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, m_Request.address.starts_with("http:") ? "http,https" : "https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                         m_Request.address.starts_with("http:") ? "http,https" : "https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -53,7 +54,8 @@ private:
 
         CURLM* multi = curl_multi_init();
         curl_multi_add_handle(multi, easy);
-        for (int running = 1; !abort.stop_requested() && curl_multi_perform(multi, &running) == CURLM_OK && running > 0;)
+        for (int running = 1;
+             !abort.stop_requested() && curl_multi_perform(multi, &running) == CURLM_OK && running > 0;)
             curl_multi_poll(multi, nullptr, 0, AbortPollMilliseconds, nullptr);
         int waiting = 0;
         if (const CURLMsg* outcome = curl_multi_info_read(multi, &waiting); outcome && outcome->data.result == CURLE_OK)
@@ -96,6 +98,8 @@ public:
 
 } // namespace
 
-std::shared_ptr<HttpClient> HttpClient::Native() { return std::make_shared<CurlClient>(); }
+std::shared_ptr<HttpClient> HttpClient::Native() {
+    return std::make_shared<CurlClient>();
+}
 
 } // namespace engine

@@ -57,7 +57,11 @@ void AddFolder(std::string folder) {
     Folders().emplace(Folders().begin(), std::move(folder));
 }
 
-void Override(std::string name, std::optional<std::string> bytes) { s_Overrides[std::move(name)] = std::move(bytes); }
-void ClearOverrides() { s_Overrides.clear(); }
+void Override(std::string name, std::optional<std::string> bytes) {
+    s_Overrides[std::move(name)] = std::move(bytes);
+}
+void ClearOverrides() {
+    s_Overrides.clear();
+}
 
 } // namespace engine::resources

@@ -61,7 +61,9 @@ void Post(std::function<void()> call) {
     s_Pool.posted.push_back(std::move(call));
 }
 
-void SetLockstep(bool lockstep) { s_Pool.lockstep = lockstep; }
+void SetLockstep(bool lockstep) {
+    s_Pool.lockstep = lockstep;
+}
 
 void RunPosted() {
     std::unique_lock lock(s_Pool.mutex);

@@ -20,7 +20,9 @@ struct Wait {
 
     bool await_ready() const { return condition && condition(); }
     template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> waiting) { Suspend(*waiting.promise().task, waiting); }
+    void await_suspend(std::coroutine_handle<Promise> waiting) {
+        Suspend(*waiting.promise().task, waiting);
+    }
     void await_resume() const {}
 
 private:

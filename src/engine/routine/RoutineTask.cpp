@@ -34,9 +34,13 @@ void RoutineTask::ResumeAll() {
     std::erase_if(s_Tasks, [](const auto& task) { return !task->IsRunning(); });
 }
 
-void RoutineTask::DropAll() { s_Tasks.clear(); }
+void RoutineTask::DropAll() {
+    s_Tasks.clear();
+}
 
-bool RoutineTask::IsRunning() const { return !m_Stopped && m_Owner && m_Owner->m_RoutineEpoch == m_Epoch; }
+bool RoutineTask::IsRunning() const {
+    return !m_Stopped && m_Owner && m_Owner->m_RoutineEpoch == m_Epoch;
+}
 
 void RoutineTask::WaitFor(Wait wait, std::coroutine_handle<> waiting) {
     m_Wait = std::move(wait);

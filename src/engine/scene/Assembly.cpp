@@ -164,7 +164,8 @@ FieldContext::Target Assembly::Remap(Target original) {
     const auto address = reinterpret_cast<uintptr_t>(original.address);
     for (const auto& [from, to] : m_Copied) {
         const uintptr_t offset = address - reinterpret_cast<uintptr_t>(dynamic_cast<void*>(from));
-        if ((from->Token() == original.life || from->m_Object->Token() == original.life) && offset < ComponentType::Of(*from).size)
+        if ((from->Token() == original.life || from->m_Object->Token() == original.life) &&
+            offset < ComponentType::Of(*from).size)
             return {static_cast<char*>(dynamic_cast<void*>(to)) + offset, to->Token()};
     }
     return original;

@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 /// In a component's source file, at namespace scope: lets scene data name the class, and clones copy it.
-#define REGISTER_COMPONENT(Class) \
+#define REGISTER_COMPONENT(Class)                                                                                      \
     [[maybe_unused]] static const bool IsRegistered##Class = ::engine::ComponentType::Register<Class>(#Class)
 
 namespace engine {

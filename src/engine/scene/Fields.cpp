@@ -44,7 +44,8 @@ void Fields::Read(const Value& settings, FieldContext& context) const {
         try {
             if (const Value* value = settings.Find(slot.name))
                 slot.operations->read(slot.field, *value, context);
-            else if (const auto find = slot.operations->findByName; find && !find(slot.field, slot.name, context) && !slot.optional)
+            else if (const auto find = slot.operations->findByName;
+                     find && !find(slot.field, slot.name, context) && !slot.optional)
                 throw DataError("not set, and no object below has this name and the right component");
         } catch (const std::exception& error) {
             throw DataError(std::string(slot.name) + ": " + error.what());
@@ -57,9 +58,15 @@ void Fields::CopyFrom(const Fields& original, FieldContext& context) const {
         m_Slots[i].operations->copy(m_Slots[i].field, original.m_Slots[i].field, context);
 }
 
-void ReadData(const Value& data, Vec2& out) { ReadVector(data, out, 2); }
-void ReadData(const Value& data, Vec3& out) { ReadVector(data, out, 2); }
-void ReadData(const Value& data, Vec4& out) { ReadVector(data, out, 4); }
+void ReadData(const Value& data, Vec2& out) {
+    ReadVector(data, out, 2);
+}
+void ReadData(const Value& data, Vec3& out) {
+    ReadVector(data, out, 2);
+}
+void ReadData(const Value& data, Vec4& out) {
+    ReadVector(data, out, 4);
+}
 
 void ReadData(const Value& data, Color& out) {
     Vec4 channels(1);
@@ -67,7 +74,8 @@ void ReadData(const Value& data, Color& out) {
         const std::string& text = data.AsString();
         const char* end = text.data() + text.size();
         uint32_t hex = 0;
-        if ((text.size() != 7 && text.size() != 9) || text[0] != '#' || std::from_chars(&text[1], end, hex, 16).ptr != end)
+        if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+            std::from_chars(&text[1], end, hex, 16).ptr != end)
             throw DataError("not a colour: " + text);
         if (text.size() == 7)
             hex = hex << 8 | 0xFF;
@@ -84,10 +92,20 @@ void ReadData(const Value& data, Rect& out) {
     out = {numbers.x, numbers.y, numbers.z, numbers.w};
 }
 
-void ReadData(const Value& data, bool& out) { out = data.AsBool(); }
-void ReadData(const Value& data, int& out) { out = data.AsInt(); }
-void ReadData(const Value& data, int64_t& out) { out = data.AsInt64(); }
-void ReadData(const Value& data, float& out) { out = data.AsFloat(); }
-void ReadData(const Value& data, std::string& out) { out = data.IsNumber() ? data.ToJson() : data.AsString(); }
+void ReadData(const Value& data, bool& out) {
+    out = data.AsBool();
+}
+void ReadData(const Value& data, int& out) {
+    out = data.AsInt();
+}
+void ReadData(const Value& data, int64_t& out) {
+    out = data.AsInt64();
+}
+void ReadData(const Value& data, float& out) {
+    out = data.AsFloat();
+}
+void ReadData(const Value& data, std::string& out) {
+    out = data.IsNumber() ? data.ToJson() : data.AsString();
+}
 
 } // namespace engine

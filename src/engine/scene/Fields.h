@@ -7,9 +7,9 @@
 
 /// Inside `Bind(engine::Fields& fields)`, names members as they are called in the code:
 ///
-///     BIND(lblQuestion, btnYes, m_Speed);   // a reference that nothing fills fails the bake; a value keeps its default
-///     BIND_OPTIONAL(m_Icon);                // this reference may stay empty
-///     fields.Bind("sprite", m_Sprite);      // under another name
+///     BIND(lblQuestion, btnYes, m_Speed);   // a reference that nothing fills fails the bake; a value keeps its
+///     default BIND_OPTIONAL(m_Icon);                // this reference may stay empty fields.Bind("sprite", m_Sprite);
+///     // under another name
 #define BIND(...) ENGINE_BIND_ALL(Bind, __VA_ARGS__)
 #define BIND_OPTIONAL(...) ENGINE_BIND_ALL(BindOptional, __VA_ARGS__)
 #define ENGINE_BIND_ALL(how, ...) fields.how##All(#__VA_ARGS__, __VA_ARGS__)
@@ -47,13 +47,21 @@ protected:
 class Fields {
 public:
     template <class T>
-    void Bind(std::string_view name, T& field) { m_Slots.push_back({name, &field, &Access<T>, false}); }
+    void Bind(std::string_view name, T& field) {
+        m_Slots.push_back({name, &field, &Access<T>, false});
+    }
     template <class T>
-    void BindOptional(std::string_view name, T& field) { m_Slots.push_back({name, &field, &Access<T>, true}); }
+    void BindOptional(std::string_view name, T& field) {
+        m_Slots.push_back({name, &field, &Access<T>, true});
+    }
     template <class... T>
-    void BindAll(std::string_view names, T&... all) { (Bind(TakeName(names), all), ...); }
+    void BindAll(std::string_view names, T&... all) {
+        (Bind(TakeName(names), all), ...);
+    }
     template <class... T>
-    void BindOptionalAll(std::string_view names, T&... all) { (BindOptional(TakeName(names), all), ...); }
+    void BindOptionalAll(std::string_view names, T&... all) {
+        (BindOptional(TakeName(names), all), ...);
+    }
 
     template <class Record>
     static Fields Of(Record& record) {

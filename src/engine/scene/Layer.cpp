@@ -27,9 +27,13 @@ Layer::Layer(std::string_view name) {
     m_Index = static_cast<uint8_t>(index);
 }
 
-Layer Layer::FromData(const Value& name) { return Layer(name.AsString()); }
+Layer Layer::FromData(const Value& name) {
+    return Layer(name.AsString());
+}
 
-std::string_view Layer::Name() const { return Names()[m_Index]; }
+std::string_view Layer::Name() const {
+    return Names()[m_Index];
+}
 
 LayerMask LayerMask::FromData(const Value& names) {
     if (!names.IsArray())

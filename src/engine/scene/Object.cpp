@@ -32,9 +32,13 @@ void Object::Destroy() {
         World::Current().Doom(*this);
 }
 
-bool Object::IsBeingDestroyed() const { return m_Doomed || (m_Parent && m_Parent->IsBeingDestroyed()); }
+bool Object::IsBeingDestroyed() const {
+    return m_Doomed || (m_Parent && m_Parent->IsBeingDestroyed());
+}
 
-std::string Object::Path() const { return m_Parent ? m_Parent->Path() + "/" + m_Name : m_Name; }
+std::string Object::Path() const {
+    return m_Parent ? m_Parent->Path() + "/" + m_Name : m_Name;
+}
 
 void Object::AttachTo(Object& parent) {
     m_Parent = &parent;
@@ -78,7 +82,8 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
 }
 
 int Object::SiblingIndex() const {
-    return m_Parent ? static_cast<int>(std::ranges::find(m_Parent->m_Children, this) - m_Parent->m_Children.begin()) : 0;
+    return m_Parent ? static_cast<int>(std::ranges::find(m_Parent->m_Children, this) - m_Parent->m_Children.begin())
+                    : 0;
 }
 
 void Object::SetSiblingIndex(int index) {
@@ -114,7 +119,9 @@ Object* Object::Find(std::string_view path) const {
     return nullptr;
 }
 
-Object& Object::Scene() { return m_Parent ? m_Parent->Scene() : *this; }
+Object& Object::Scene() {
+    return m_Parent ? m_Parent->Scene() : *this;
+}
 
 void Object::KeepAcrossScenes() {
     if (m_Parent && m_Parent->m_Parent)

@@ -38,7 +38,9 @@ void Object::SetLocalEuler(Vec3 degrees) {
         MarkMoved();
 }
 
-void Object::SetPosition(Vec3 position) { SetLocalPosition(m_Parent ? m_Parent->WorldToLocal(position) : position); }
+void Object::SetPosition(Vec3 position) {
+    SetLocalPosition(m_Parent ? m_Parent->WorldToLocal(position) : position);
+}
 
 Quat Object::Rotation() const {
     return m_Parent ? m_Parent->Rotation() * Mirrored(LocalRotation(), m_Parent->Scale()) : LocalRotation();
@@ -48,7 +50,9 @@ void Object::SetRotation(const Quat& rotation) {
     SetLocalRotation(m_Parent ? Mirrored(glm::inverse(m_Parent->Rotation()) * rotation, m_Parent->Scale()) : rotation);
 }
 
-Vec3 Object::Scale() const { return m_Parent ? m_Parent->Scale() * m_Scale : m_Scale; }
+Vec3 Object::Scale() const {
+    return m_Parent ? m_Parent->Scale() * m_Scale : m_Scale;
+}
 
 const Mat4& Object::WorldMatrix() const {
     if (m_WorldStale) {

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Runtime::Runtime() : m_World(std::make_unique<World>()) { clocks::Reset(); }
+Runtime::Runtime() : m_World(std::make_unique<World>()) {
+    clocks::Reset();
+}
 
 Runtime::~Runtime() {
     workers::Stop();

@@ -15,9 +15,15 @@ struct State {
 
 } // namespace
 
-int Width() { return s_Screen.width; }
-int Height() { return static_cast<int>(std::lround(static_cast<float>(s_Screen.width) * s_Screen.shape)); }
-void SetRenderWidth(int pixels) { s_Screen.width = std::max(pixels, 1); }
+int Width() {
+    return s_Screen.width;
+}
+int Height() {
+    return static_cast<int>(std::lround(static_cast<float>(s_Screen.width) * s_Screen.shape));
+}
+void SetRenderWidth(int pixels) {
+    s_Screen.width = std::max(pixels, 1);
+}
 
 void SetDisplaySize(Vec2 size) {
     if (size.x > 0 && size.y > 0)
@@ -31,8 +37,14 @@ Rect FitInto(Vec2 displaySize) {
     return Rect::FromCorners(corner, corner + size);
 }
 
-int TargetFrameRate() { return s_Screen.frameRate; }
-void SetTargetFrameRate(int framesPerSecond) { s_Screen.frameRate = std::max(framesPerSecond, 1); }
-void Reset() { s_Screen = {}; }
+int TargetFrameRate() {
+    return s_Screen.frameRate;
+}
+void SetTargetFrameRate(int framesPerSecond) {
+    s_Screen.frameRate = std::max(framesPerSecond, 1);
+}
+void Reset() {
+    s_Screen = {};
+}
 
 } // namespace engine::screen

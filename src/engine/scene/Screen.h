@@ -7,7 +7,9 @@ namespace engine::screen {
 
 int Width();
 int Height();
-inline Vec2 Size() { return {Width(), Height()}; }
+inline Vec2 Size() {
+    return {Width(), Height()};
+}
 
 /// The game's choice of resolution; the height follows from the display's shape.
 void SetRenderWidth(int pixels);

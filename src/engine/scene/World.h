@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// The engine's own bookkeeping behind `Object`, `scenes` and `templates`. The runtime owns it; game code never sees it.
+/// The engine's own bookkeeping behind `Object`, `scenes` and `templates`. The runtime owns it; game code never sees
+/// it.
 class World {
 public:
     World();

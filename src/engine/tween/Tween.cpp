@@ -9,8 +9,12 @@ Tween Tween::With(Change change) const {
     return *this;
 }
 
-Tween Tween::SetEase(Ease ease) const { return With([&](TweenNode& node) { node.m_Ease = ease; }); }
-Tween Tween::SetDelay(float seconds) const { return With([&](TweenNode& node) { node.m_Delay = seconds; }); }
+Tween Tween::SetEase(Ease ease) const {
+    return With([&](TweenNode& node) { node.m_Ease = ease; });
+}
+Tween Tween::SetDelay(float seconds) const {
+    return With([&](TweenNode& node) { node.m_Delay = seconds; });
+}
 
 Tween Tween::SetLoops(int count, Loop loop) const {
     return With([&](TweenNode& node) {
@@ -19,19 +23,35 @@ Tween Tween::SetLoops(int count, Loop loop) const {
     });
 }
 
-Tween Tween::OnRealTime(bool real) const { return With([&](TweenNode& node) { node.m_RealTime = real; }); }
-Tween Tween::KeepAlive() const { return With([](TweenNode& node) { node.m_KeepAlive = true; }); }
-Tween Tween::BindTo(const Tracked* owner) const { return With([&](TweenNode& node) { node.m_SecondOwner = owner->Token(); }); }
-Tween Tween::OnStart(std::function<void()> callback) const { return With([&](TweenNode& node) { node.m_OnStart = std::move(callback); }); }
-Tween Tween::OnUpdate(std::function<void()> callback) const { return With([&](TweenNode& node) { node.m_OnUpdate = std::move(callback); }); }
-Tween Tween::OnComplete(std::function<void()> callback) const { return With([&](TweenNode& node) { node.m_OnComplete = std::move(callback); }); }
+Tween Tween::OnRealTime(bool real) const {
+    return With([&](TweenNode& node) { node.m_RealTime = real; });
+}
+Tween Tween::KeepAlive() const {
+    return With([](TweenNode& node) { node.m_KeepAlive = true; });
+}
+Tween Tween::BindTo(const Tracked* owner) const {
+    return With([&](TweenNode& node) { node.m_SecondOwner = owner->Token(); });
+}
+Tween Tween::OnStart(std::function<void()> callback) const {
+    return With([&](TweenNode& node) { node.m_OnStart = std::move(callback); });
+}
+Tween Tween::OnUpdate(std::function<void()> callback) const {
+    return With([&](TweenNode& node) { node.m_OnUpdate = std::move(callback); });
+}
+Tween Tween::OnComplete(std::function<void()> callback) const {
+    return With([&](TweenNode& node) { node.m_OnComplete = std::move(callback); });
+}
 
 Tween Tween::Append(const Tween& step) const {
     return With([&](TweenNode& node) { node.AddStep(node.m_LastAppendedAt = node.m_Length, step.m_Node.lock()); });
 }
 
-Tween Tween::Join(const Tween& step) const { return With([&](TweenNode& node) { node.AddStep(node.m_LastAppendedAt, step.m_Node.lock()); }); }
-Tween Tween::Insert(float atSeconds, const Tween& step) const { return With([&](TweenNode& node) { node.AddStep(atSeconds, step.m_Node.lock()); }); }
+Tween Tween::Join(const Tween& step) const {
+    return With([&](TweenNode& node) { node.AddStep(node.m_LastAppendedAt, step.m_Node.lock()); });
+}
+Tween Tween::Insert(float atSeconds, const Tween& step) const {
+    return With([&](TweenNode& node) { node.AddStep(atSeconds, step.m_Node.lock()); });
+}
 
 Tween Tween::AppendInterval(float seconds) const {
     return With([&](TweenNode& node) {
@@ -49,8 +69,12 @@ Tween Tween::AppendCallback(std::function<void()> callback) const {
     });
 }
 
-Tween Tween::Pause() const { return With([](TweenNode& node) { node.m_Paused = true; }); }
-Tween Tween::Play() const { return With([](TweenNode& node) { node.m_Paused = false; }); }
+Tween Tween::Pause() const {
+    return With([](TweenNode& node) { node.m_Paused = true; });
+}
+Tween Tween::Play() const {
+    return With([](TweenNode& node) { node.m_Paused = false; });
+}
 
 void Tween::Restart() const {
     With([](TweenNode& node) {
@@ -67,7 +91,9 @@ void Tween::Complete() const {
     });
 }
 
-void Tween::Kill() const { With([](TweenNode& node) { node.m_Killed = true; }); }
+void Tween::Kill() const {
+    With([](TweenNode& node) { node.m_Killed = true; });
+}
 
 bool Tween::IsAlive() const {
     const auto node = m_Node.lock();

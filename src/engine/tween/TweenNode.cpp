@@ -39,9 +39,13 @@ void TweenNode::KillAll(const Tracked* owner) {
     }
 }
 
-void TweenNode::DropAll() { s_Playing.clear(); }
+void TweenNode::DropAll() {
+    s_Playing.clear();
+}
 
-bool TweenNode::IsAlive() const { return !m_Killed && m_Owner.IsAlive() && m_SecondOwner.IsAlive(); }
+bool TweenNode::IsAlive() const {
+    return !m_Killed && m_Owner.IsAlive() && m_SecondOwner.IsAlive();
+}
 
 void TweenNode::AddStep(float start, const std::shared_ptr<TweenNode>& step) {
     if (!step)
@@ -107,7 +111,8 @@ void TweenNode::Show(float place, const TweenNode& root) {
         // Rounding must not keep a step from ending with its sequence.
         const float length = step.node->TotalLength();
         if (root.IsAlive())
-            step.node->Seek(place >= step.start + length ? std::max(length, place - step.start) : place - step.start, root);
+            step.node->Seek(place >= step.start + length ? std::max(length, place - step.start) : place - step.start,
+                            root);
     };
     if (place >= std::exchange(m_Place, place))
         std::ranges::for_each(m_Steps, seek);

@@ -55,10 +55,12 @@ public:
         constexpr int Pieces = 12;
         const size_t last = points.size() - 1;
         for (size_t i = 0; i < last; ++i) {
-            const Vec3 a = points[i > 0 ? i - 1 : 0], b = points[i], c = points[i + 1], d = points[std::min(i + 2, last)];
+            const Vec3 a = points[i > 0 ? i - 1 : 0], b = points[i], c = points[i + 1],
+                       d = points[std::min(i + 2, last)];
             for (int piece = 1; piece <= Pieces; ++piece) {
                 const float t = static_cast<float>(piece) / Pieces;
-                const Vec3 point = b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+                const Vec3 point =
+                    b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
                 m_Distances.push_back(m_Distances.back() + glm::distance(point, m_Points.back()));
                 m_Points.push_back(piece == Pieces ? c : point);
             }
@@ -88,10 +90,18 @@ Tween PathIn(Object& object, Property<Vec3> place, std::vector<Vec3> points, flo
 
 } // namespace
 
-Tween Custom(const Tracked* owner, float seconds, std::function<Apply()> begin) { return TweenNode::Start(owner, seconds, std::move(begin)); }
-Tween Sequence(const Tracked* owner) { return Custom(owner, 0, {}).SetEase(Ease::Linear); }
-Tween Delay(const Tracked* owner, float seconds, std::function<void()> callback) { return Custom(owner, seconds, {}).OnComplete(std::move(callback)); }
-void KillAll(const Tracked* owner) { TweenNode::KillAll(owner); }
+Tween Custom(const Tracked* owner, float seconds, std::function<Apply()> begin) {
+    return TweenNode::Start(owner, seconds, std::move(begin));
+}
+Tween Sequence(const Tracked* owner) {
+    return Custom(owner, 0, {}).SetEase(Ease::Linear);
+}
+Tween Delay(const Tracked* owner, float seconds, std::function<void()> callback) {
+    return Custom(owner, seconds, {}).OnComplete(std::move(callback));
+}
+void KillAll(const Tracked* owner) {
+    TweenNode::KillAll(owner);
+}
 
 Tween Float(const Tracked* owner, float from, float to, float seconds, std::function<void(float)> set) {
     return To(owner, [from] { return from; }, std::move(set), to, seconds);
@@ -102,20 +112,48 @@ Tween Integer(const Tracked* owner, int64_t from, int64_t to, float seconds, std
     return Custom(owner, seconds, [=] { return [=](float t) { set(t == 1 ? to : from + std::llround(span * t)); }; });
 }
 
-Tween Move(Object& object, Vec3 to, float seconds) { return Whole(object, WorldPlace, to, seconds); }
-Tween Move(Object& object, Axis axis, float to, float seconds) { return OneAxis(object, WorldPlace, axis, to, seconds); }
-Tween LocalMove(Object& object, Vec3 to, float seconds) { return Whole(object, LocalPlace, to, seconds); }
-Tween LocalMove(Object& object, Axis axis, float to, float seconds) { return OneAxis(object, LocalPlace, axis, to, seconds); }
-Tween AnchoredMove(Object& object, Vec2 to, float seconds) { return Whole(object, AnchoredPlace, to, seconds); }
-Tween AnchoredMove(Object& object, Axis axis, float to, float seconds) { return OneAxis(object, AnchoredPlace, axis, to, seconds); }
-Tween SizeDelta(Object& object, Vec2 to, float seconds) { return Whole(object, Sizing, to, seconds); }
-Tween LocalScale(Object& object, Vec3 to, float seconds) { return Whole(object, Scaling, to, seconds); }
-Tween LocalScale(Object& object, Axis axis, float to, float seconds) { return OneAxis(object, Scaling, axis, to, seconds); }
-Tween LocalRotate(Object& object, Vec3 toDegrees, float seconds) { return Whole(object, Turning, toDegrees, seconds); }
-Tween Jump(Object& object, Vec3 to, float power, int jumps, float seconds) { return JumpIn(object, WorldPlace, to, power, jumps, seconds); }
-Tween LocalJump(Object& object, Vec3 to, float power, int jumps, float seconds) { return JumpIn(object, LocalPlace, to, power, jumps, seconds); }
-Tween Path(Object& object, std::vector<Vec3> points, float seconds) { return PathIn(object, WorldPlace, std::move(points), seconds); }
-Tween LocalPath(Object& object, std::vector<Vec3> points, float seconds) { return PathIn(object, LocalPlace, std::move(points), seconds); }
+Tween Move(Object& object, Vec3 to, float seconds) {
+    return Whole(object, WorldPlace, to, seconds);
+}
+Tween Move(Object& object, Axis axis, float to, float seconds) {
+    return OneAxis(object, WorldPlace, axis, to, seconds);
+}
+Tween LocalMove(Object& object, Vec3 to, float seconds) {
+    return Whole(object, LocalPlace, to, seconds);
+}
+Tween LocalMove(Object& object, Axis axis, float to, float seconds) {
+    return OneAxis(object, LocalPlace, axis, to, seconds);
+}
+Tween AnchoredMove(Object& object, Vec2 to, float seconds) {
+    return Whole(object, AnchoredPlace, to, seconds);
+}
+Tween AnchoredMove(Object& object, Axis axis, float to, float seconds) {
+    return OneAxis(object, AnchoredPlace, axis, to, seconds);
+}
+Tween SizeDelta(Object& object, Vec2 to, float seconds) {
+    return Whole(object, Sizing, to, seconds);
+}
+Tween LocalScale(Object& object, Vec3 to, float seconds) {
+    return Whole(object, Scaling, to, seconds);
+}
+Tween LocalScale(Object& object, Axis axis, float to, float seconds) {
+    return OneAxis(object, Scaling, axis, to, seconds);
+}
+Tween LocalRotate(Object& object, Vec3 toDegrees, float seconds) {
+    return Whole(object, Turning, toDegrees, seconds);
+}
+Tween Jump(Object& object, Vec3 to, float power, int jumps, float seconds) {
+    return JumpIn(object, WorldPlace, to, power, jumps, seconds);
+}
+Tween LocalJump(Object& object, Vec3 to, float power, int jumps, float seconds) {
+    return JumpIn(object, LocalPlace, to, power, jumps, seconds);
+}
+Tween Path(Object& object, std::vector<Vec3> points, float seconds) {
+    return PathIn(object, WorldPlace, std::move(points), seconds);
+}
+Tween LocalPath(Object& object, std::vector<Vec3> points, float seconds) {
+    return PathIn(object, LocalPlace, std::move(points), seconds);
+}
 
 Tween Shake(Object& object, float seconds, Vec2 strength, int vibrato) {
     const auto begin = [=, &object] {
@@ -130,7 +168,8 @@ Tween Shake(Object& object, float seconds, Vec2 strength, int vibrato) {
         return [&object, swings, offsets, rest = object.LocalPosition()](float t) {
             const float place = Clamp01(t) * static_cast<float>(swings);
             const int swing = std::min(static_cast<int>(place), swings - 1);
-            object.SetLocalPosition(rest + Vec3(Lerp(offsets[swing], offsets[swing + 1], place - static_cast<float>(swing)), 0));
+            object.SetLocalPosition(
+                rest + Vec3(Lerp(offsets[swing], offsets[swing + 1], place - static_cast<float>(swing)), 0));
         };
     };
     return Custom(&object, seconds, begin).SetEase(Ease::Linear);

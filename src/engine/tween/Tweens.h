@@ -27,9 +27,8 @@ void KillAll(const Tracked* owner);
 /// Any float, vector or colour, from what `get` answers to exactly `to`.
 template <class T, class Get, class Set>
 Tween To(const Tracked* owner, Get get, Set set, T to, float seconds) {
-    return Custom(owner, seconds, [=] {
-        return [=, from = T(get())](float t) { set(t == 1 ? to : Lerp(from, to, t)); };
-    });
+    return Custom(owner, seconds,
+                  [=] { return [=, from = T(get())](float t) { set(t == 1 ? to : Lerp(from, to, t)); }; });
 }
 
 Tween Float(const Tracked* owner, float from, float to, float seconds, std::function<void(float)> set);
@@ -50,7 +49,9 @@ Tween Tint(T& target, Color to, float seconds) {
 /// Anything with `FillAmount()` and `SetFillAmount()`.
 template <class T>
 Tween Fill(T& target, float to, float seconds) {
-    return To(&target, [&target] { return target.FillAmount(); }, [&target](float v) { target.SetFillAmount(v); }, to, seconds);
+    return To(
+        &target, [&target] { return target.FillAmount(); }, [&target](float v) { target.SetFillAmount(v); }, to,
+        seconds);
 }
 
 enum class Axis { X, Y, Z };
