@@ -12,6 +12,8 @@ public:
     void Bind(Fields& fields) override;
     void Draw(DrawList& list) override;
 
+    /// At its head.
+    void SetWidth(float width) { m_Width = width; }
     /// Forgets the path, so that a jump leaves no streak.
     void Reset() { m_Points.clear(); }
 

@@ -1,10 +1,12 @@
 #include "engine/scene/Runtime.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Workers.h"
 #include "engine/routine/RoutineTask.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenNode.h"
+#include "engine/widget/LayoutQueue.h"
 
 namespace engine {
 
@@ -17,6 +19,8 @@ Runtime::~Runtime() {
     m_World.reset();
     RoutineTask::DropAll();
     TweenNode::DropAll();
+    input::Reset();
+    layout::Reset();
     clocks::Reset();
 }
 
@@ -24,6 +28,7 @@ void Runtime::Step(float unscaledDelta) {
     clocks::BeginFrame(std::clamp(unscaledDelta, 0.0f, MaxDelta));
     m_World->CarryOutSceneRequests();
     workers::RunPosted();
+    input::Dispatch();
     m_World->RunFirstActiveSteps();
     while (clocks::NextFixedStep()) {
         m_World->RunFixedSteps();
@@ -35,6 +40,7 @@ void Runtime::Step(float unscaledDelta) {
     m_World->RunLateSteps();
     m_World->RunFirstActiveSteps();
     m_World->DestroyDoomed();
+    layout::Flush();
 }
 
 void Runtime::Run(float seconds) {
