@@ -14,6 +14,7 @@ void AppText::SetLanguage(Language language) {
     m_Language = AppRes::IsValid(language) ? language : DeviceLanguage();
     if (Table& table = m_AppTexts[static_cast<size_t>(m_Language)]; table.empty())
         table = LoadString(m_Language);
+    onLanguageChanged.Raise();
 }
 
 Language AppText::DeviceLanguage() {

@@ -2,6 +2,7 @@
 
 #include "app/AppRes.h"
 #include "app/SingletonBase.h"
+#include "engine/core/Event.h"
 
 #include <array>
 #include <map>
@@ -22,6 +23,8 @@ public:
     static std::string GetStr(int keyNumber);
     static std::string GetStrNoBreak(std::string_view key);
     static std::string GetStrNoBreak(int keyNumber);
+
+    engine::Event<> onLanguageChanged;
 
 private:
     using Table = std::map<std::string, std::string, std::less<>>;
