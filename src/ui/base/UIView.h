@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/base/IUILocker.h"
+#include "ui/base/UIComponent.h"
+
+#include <any>
+
+class UIReactionController;
+
+/// A screen or popup. It comes and goes with a transition on real time, during which its input is locked, and can be
+/// shown over a parent that stays locked until it has closed. A hidden view stays locked until its next show has ended.
+class UIView : public UIComponent<>, public IUILocker {
+public:
+    using OnViewEvent = engine::Callback<UIView&>;
+    /// For a popup that reports a result.
+    template <class Result>
+    using OnViewResultEvent = engine::Callback<UIView&, Result>;
+
+    static constexpr float TimeTransition = 0.2f;
+
+    /// Raised whenever any view moves to the front or the back of its siblings.
+    static inline OnViewEvent onChangeSibiling;
+
+    void Bind(engine::Fields& fields) override;
+
+    /// The controller on the view's own object, if any.
+    UIReactionController* reactionController() const;
+    float WaitShowTransition() const { return m_WaitShowTransition; }
+    float WaitHideTransition() const { return m_WaitHideTransition; }
+    bool IsFadeInNow() const { return m_ShowTransition.IsRunning(); }
+    bool IsFadeOutNow() const { return m_HideTransition.IsRunning(); }
+
+    /// `onClose` runs once the view has ended hiding.
+    void Show(OnViewEvent onClose = {});
+    /// The parent may be none.
+    void ShowModal(UIView* parent, OnViewEvent onClose = {});
+    /// These two prepare through `OnPrepareWith`.
+    void Show(const std::any& param, OnViewEvent onClose);
+    void ShowModal(UIView* parent, const std::any& param, OnViewEvent onClose);
+
+    void Hide();
+    /// Unlocks the parent, deactivates the view, reports the close, and then tells the parent.
+    void OnEndHide();
+
+    bool IsLocked() const override { return m_IsLocked; }
+    void Lock() override;
+    void Unlock() override;
+
+    /// The callback handed to the last show.
+    OnViewEvent onViewClose;
+
+protected:
+    /// A modal child has closed.
+    virtual void OnUnlockModal() {}
+    /// The view is active, and its show transition is about to start.
+    virtual void OnPrepare() {}
+    virtual void OnPrepareWith(const std::any& /*param*/) {}
+    /// On each frame; `t` is the share of the time that is left, so it falls to 0.
+    virtual void OnShowTransition(float /*t*/) {}
+    virtual void OnHideTransition(float /*t*/) {}
+
+    float m_WaitShowTransition = TimeTransition;
+    float m_WaitHideTransition = TimeTransition;
+    engine::Handle<UIView> parentView;
+
+private:
+    void LockParent(UIView* parent);
+    void ComeToFront(OnViewEvent onClose);
+    void StartShowTransition();
+    engine::Routine WaitForShowTransition();
+    engine::Routine WaitForHideTransition();
+
+    engine::RoutineHandle m_ShowTransition;
+    engine::RoutineHandle m_HideTransition;
+    bool m_IsLocked = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/widget/Text.h"
+
+/// Japanese line breaking, and the test whether a text fits its label.
+namespace TextExtentions {
+
+/// `msg` with line feeds inserted for the label's width, such that no line begins with closing punctuation or a small
+/// kana, none ends with an opening bracket, and no run of Latin letters and digits is split. A word wider than the
+/// label overflows on a line of its own.
+std::string GetHyphenationJpn(const engine::Text& txtComponent, std::string_view msg);
+/// The unbreakable pieces of a text, which joined give the text again.
+std::vector<std::string> GetWordList(std::string_view tmpText);
+
+float GetSpaceWidth(const engine::Text& txtComponent);
+/// In the label's style, without the rich-text tags.
+float GetTextWidth(const engine::Text& txtComponent, const std::string& message);
+
+bool IsLatin(char32_t s);
+/// Never begins a line.
+bool CHECK_HYP_FRONT(char32_t str);
+/// Never ends a line.
+bool CHECK_HYP_BACK(char32_t str);
+bool HasEastAsianText(std::string_view text);
+
+/// Whether all of the label's text, or of another, lies on lines that fit the label's rectangle.
+bool CanShowTextWithinRange(const engine::Text& txtComponent);
+bool CanShowTextWithinRange(const engine::Text& txtComponent, std::string_view text);
+/// Makes `box`, with which `label` must stretch, taller by one font size at a time until the text fits, or until the
+/// box is as tall as the screen.
+void GrowToFit(engine::Object& box, const engine::Text& label);
+
+} // namespace TextExtentions
