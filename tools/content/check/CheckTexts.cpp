@@ -1,0 +1,115 @@
+#include "app/AppRes.h"
+#include "data/TalentInfo.h"
+#include "data/master/DBMQuest.h"
+#include "tools/content/check/DesignChecks.h"
+
+namespace {
+
+using Row = DesignData::Row;
+using Placeholders = std::set<int>;
+using enum AppRes::Str;
+
+constexpr const char* English = "en";
+
+/// The fixed texts that the code fills in, with the number of values it passes. All others are shown as they stand.
+const std::map<AppRes::Str, int> ValueCounts = {
+    {format_time_hm, 2}, {format_time_ms, 2}, {format_time_min, 1}, {format_x_num, 1}, {format_day, 1}, {format_days, 1},
+    {count_day, 1}, {deck, 1}, {do_lvup, 1}, {share_def_msg, 1}, {msg_join_chara, 1}, {msg_lock_building, 1},
+    {msg_unlock_function, 1}, {msg_unlock_enchant, 1}, {msg_get_title, 1}, {msg_industry_lvup, 1},
+    {msg_get_merchant_skill, 1}, {msg_craft_condition_industry, 1}, {msg_craft_condition_town_lv, 2}, {box_ad_rest, 2},
+    {msg_remove_slot, 2}};
+
+Placeholders PlaceholdersOf(const std::string& text) {
+    Placeholders numbers;
+    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 2)) {
+        if (text[at + 1] >= '0' && text[at + 1] <= '9')
+            numbers.insert(std::atoi(&text[at + 1]));
+    }
+    return numbers;
+}
+
+/// What is wrong with the English text of a key to which the code passes `passed` values; empty when nothing is.
+std::string Fault(const DesignData& data, const std::string& key, int passed, bool mustUseAll) {
+    const auto text = data.texts.at(English).find(key);
+    if (text == data.texts.at(English).end())
+        return "there is no text \"" + key + "\"";
+    const Placeholders used = PlaceholdersOf(text->second);
+    const bool usesOthers = !used.empty() && *used.rbegin() >= passed;
+    if (usesOthers || (mustUseAll && std::ssize(used) != passed))
+        return FormatText("the placeholders of \"{0}\" do not fit the {1} values that the code passes", key, passed);
+    return "";
+}
+
+int ValuesOfQuest(const Row& quest) {
+    switch (static_cast<DBMQuest::QuestType>(quest["quest_type"])) {
+    case DBMQuest::QuestType::LiberateWorld: return 1;
+    case DBMQuest::QuestType::KillEnemy:
+    case DBMQuest::QuestType::KillBoss: return 2;
+    default: return 4;
+    }
+}
+
+void CheckFixedKeys(DesignData& data) {
+    int number = 0;
+    for (const std::string_view key : AppRes::StrKeys()) {
+        const auto counted = ValueCounts.find(static_cast<AppRes::Str>(number++));
+        const std::string fault = Fault(data, std::string(key), counted == ValueCounts.end() ? 0 : counted->second, true);
+        if (!fault.empty())
+            data.Report("texts/en", fault);
+    }
+}
+
+void CheckTableKeys(DesignData& data) {
+    const auto require = [&](const Row& row, const char* column, const std::string& key, int passed, bool mustUseAll) {
+        const std::string fault = Fault(data, key, passed, mustUseAll);
+        data.Require(fault.empty(), row, column, fault);
+    };
+    for (const auto& [table, rows] : data.tables) {
+        for (const Row& row : rows) {
+            const int passed = table == "quest" ? ValuesOfQuest(row) : table == "enchant" ? 1 : 0;
+            for (const char* column : {"name_key", "info_key", "kind_key"}) {
+                if (row.HasColumn(column))
+                    require(row, column, row.Text(column), passed, table != "quest");
+            }
+            if (row.HasColumn("talent_type") && row["talent_type"] != 0)
+                require(row, "talent_type", TalentInfo::KeyInfo + std::to_string(row["talent_type"]), 1, true);
+        }
+    }
+}
+
+/// The other languages are measured against English, which has been measured against the code.
+void CheckLanguage(DesignData& data, const std::string& language, const DesignData::Texts& texts) {
+    const DesignData::Texts& english = data.texts.at(English);
+    const auto report = [&](const std::string& key, const char* what) { data.Report("texts/" + language + " " + key, what); };
+    for (const auto& [key, original] : english) {
+        const auto text = texts.find(key);
+        if (text == texts.end())
+            report(key, "is missing");
+        else if (text->second.empty())
+            report(key, "is empty");
+        else if (PlaceholdersOf(text->second) != PlaceholdersOf(original))
+            report(key, "has other placeholders than the English text");
+        // Single words, "No" for one, may well be the same in two languages.
+        else if (language != English && text->second == original && std::ranges::count(original, ' ') > 1)
+            report(key, "is still in English");
+    }
+    for (const auto& [key, text] : texts) {
+        if (!english.contains(key))
+            report(key, "is not a key of the English texts");
+    }
+}
+
+} // namespace
+
+void CheckTexts(DesignData& data) {
+    CheckFixedKeys(data);
+    CheckTableKeys(data);
+    for (const auto& [language, texts] : data.texts)
+        CheckLanguage(data, language, texts);
+    for (const auto& pages : AppRes::PathHelpTexts) {
+        for (const std::string page : pages) {
+            if (!data.helpPages.contains(page) || data.helpPages.at(page).empty())
+                data.Report("texts/" + page, "is missing");
+        }
+    }
+}
