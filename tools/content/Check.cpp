@@ -1,6 +1,11 @@
 #include "tools/content/Check.h"
 
-Findings Check(const std::filesystem::path&) {
-    Findings findings;
-    return findings;
+#include "tools/content/check/DesignChecks.h"
+
+Findings Check(const std::filesystem::path& source) {
+    DesignData data(source);
+    CheckDesign(data);
+    CheckGlyphs(data);
+    CheckTableSprites(data);
+    return data.findings;
 }

@@ -27,11 +27,11 @@ constexpr AssetColumn Sprites[] = {
 
 constexpr AssetColumn Templates[] = {
     {"area", "asset_hex", "World/HexMaps/mapHexes/{0}"},
-    {"area", "asset_name", "BGDECK/{0}"},
+    {"area", "asset_name", "Prefabs/Stages/{0}"},
     {"build", "prefab_key", "World/HexMaps/mapBuildings/{0}"},
     {"build", "prefab_key", "World/HexMaps/mapBuildings/{0}_3d"},
     {"character", "asset_name", "Prefabs/Guards/{0}"},
-    {"dungeon", "asset_name", "BGDECK/{0}"},
+    {"dungeon", "asset_name", "Prefabs/Stages/{0}"},
     {"enemy", "asset_name", "Prefabs/Enemies/{0}"},
 };
 
@@ -78,6 +78,6 @@ void CheckTableTemplates(DesignData& data) {
     }
     for (const Row& shop : data.Where("industry", "industry_kind", static_cast<int>(DBMIndustry::IndustryKind::Craft))) {
         for (const int tier : {1, 2, 3})
-            RequireTemplate(data, shop, "industry_id", FormatText("SHOPDECK/{0}_{1}", shop.Id(), tier));
+            RequireTemplate(data, shop, "industry_id", FormatText("Prefabs/Shops/{0}_{1}", shop.Id(), tier));
     }
 }
