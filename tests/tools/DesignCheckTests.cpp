@@ -70,8 +70,8 @@ TEST(DesignCheck, FindsTextsThatWouldShowBlankOrGarbled) {
 
     const Findings findings = Checked(data);
     for (const char* expected :
-         {"no text \"loading\"", "texts/jp loading: is not a key", "placeholders of \"deck\"", "texts/jp help: is missing",
-          "texts/cs today: is empty", "texts/ct count_day: has other placeholders",
+         {"no text \"loading\"", "texts/jp loading: is not a key", "placeholders of \"deck\"",
+          "texts/jp help: is missing", "texts/cs today: is empty", "texts/ct count_day: has other placeholders",
           "texts/es tap_to_play: is still in English", "Help/tutorial_es: is missing"})
         EXPECT_THAT(findings, Contains(HasSubstr(expected)));
 }

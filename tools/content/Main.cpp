@@ -1,4 +1,6 @@
+#include "app/AppRes.h"
 #include "app/CommandLine.h"
+#include "engine/platform/Resources.h"
 #include "tools/content/Bake.h"
 #include "tools/content/Check.h"
 
@@ -10,7 +12,18 @@ constexpr const char* Usage = R"(Usage: coinmarch-content COMMAND
 
   bake [--source DIR] [--tests DIR]   bake the content (default: ./content) next to this program
   check [--source DIR]                follow every reference in the baked content
+  texts LANG                          print the baked texts of en, jp, cs, ct or es as JSON
 )";
+
+std::string ShowTexts(const std::string& code) {
+    const auto language = std::ranges::find(AppRes::LanguageCodes, code);
+    if (language == AppRes::LanguageCodes.end())
+        throw CommandLine::Error("no such language: " + code);
+    const auto json = engine::resources::Read(AppRes::AppTexts[language - AppRes::LanguageCodes.begin()]);
+    if (!json)
+        throw ContentError("the texts have not been baked");
+    return engine::Value::Parse(*json).ToJson(2);
+}
 
 int Run(CommandLine& arguments) {
     const std::filesystem::path source = std::filesystem::absolute(arguments.Option("--source").value_or("content"));
@@ -20,6 +33,10 @@ int Run(CommandLine& arguments) {
     if (command == "bake") {
         arguments.ExpectEnd();
         Bake(source, tests);
+    } else if (command == "texts") {
+        const std::string code = arguments.Next("a language");
+        arguments.ExpectEnd();
+        std::cout << ShowTexts(code) << '\n';
     } else if (command == "check") {
         arguments.ExpectEnd();
         const Findings findings = Check(source);

@@ -16,12 +16,9 @@ struct AssetColumn {
 };
 
 constexpr AssetColumn Sprites[] = {
-    {"area", "asset_hex", "Images/hexImages/{0}"},
-    {"character", "icon_key", "Images/characterIcons/{0}"},
-    {"industry", "icon_key", "Images/industryIcons/{0}"},
-    {"item", "icon_key", "Images/itemIcons/{0}"},
-    {"lootbox", "icon_key", "Images/sysImages/{0}"},
-    {"material", "icon_key", "Images/matIcons/{0}"},
+    {"area", "asset_hex", "Images/hexImages/{0}"},        {"character", "icon_key", "Images/characterIcons/{0}"},
+    {"industry", "icon_key", "Images/industryIcons/{0}"}, {"item", "icon_key", "Images/itemIcons/{0}"},
+    {"lootbox", "icon_key", "Images/sysImages/{0}"},      {"material", "icon_key", "Images/matIcons/{0}"},
     {"skill", "icon_key", "Images/skillIcons/{0}"},
 };
 
@@ -76,7 +73,8 @@ void CheckTableTemplates(DesignData& data) {
         if (material["equip_part"] != 0)
             RequireTemplate(data, material, "asset_name", "Prefabs/Equips/equipPrefabs/" + material.Text("asset_name"));
     }
-    for (const Row& shop : data.Where("industry", "industry_kind", static_cast<int>(DBMIndustry::IndustryKind::Craft))) {
+    for (const Row& shop :
+         data.Where("industry", "industry_kind", static_cast<int>(DBMIndustry::IndustryKind::Craft))) {
         for (const int tier : {1, 2, 3})
             RequireTemplate(data, shop, "industry_id", FormatText("Prefabs/Shops/{0}_{1}", shop.Id(), tier));
     }

@@ -31,8 +31,8 @@ void CheckIndustries(DesignData& data) {
     for (const Row& industry : data.Table("industry")) {
         data.Require(open.contains(industry.Id()), industry, "industry_id", "its prerequisites can never be met");
         const auto isFree = [&](const Row& level) { return level["next_gold"] * industry["lv_rate"] < 100; };
-        data.Require(!IsCrafting(industry) || std::ranges::none_of(data.Table("industry_lv"), isFree), industry, "lv_rate",
-                     "an investment that costs nothing is refused");
+        data.Require(!IsCrafting(industry) || std::ranges::none_of(data.Table("industry_lv"), isFree), industry,
+                     "lv_rate", "an investment that costs nothing is refused");
     }
     for (const Row& condition : data.Table("industry_unlock"))
         RequireIndustryLevel(data, condition, "unlock_id", "unlock_lv");

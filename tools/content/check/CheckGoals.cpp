@@ -13,10 +13,18 @@ using Type = DBMQuest::QuestType;
 constexpr int DaysInWeek = 7;
 
 /// The types whose achievement counts towards finishing the day's quests.
-const std::set<Type> DailyTypes = {
-    Type::KillEnemy, Type::ObtainMaterialByExplore, Type::ObtainMaterialByCraft, Type::EnhanceGuard, Type::MergeGuard,
-    Type::Contract, Type::Invest, Type::StartExplore, Type::EnhanceOrMergeGuard, Type::ContractOrInvest,
-    Type::ObtainMaterialAny, Type::KillBoss};
+const std::set<Type> DailyTypes = {Type::KillEnemy,
+                                   Type::ObtainMaterialByExplore,
+                                   Type::ObtainMaterialByCraft,
+                                   Type::EnhanceGuard,
+                                   Type::MergeGuard,
+                                   Type::Contract,
+                                   Type::Invest,
+                                   Type::StartExplore,
+                                   Type::EnhanceOrMergeGuard,
+                                   Type::ContractOrInvest,
+                                   Type::ObtainMaterialAny,
+                                   Type::KillBoss};
 
 Type TypeOf(const Row& quest) {
     return static_cast<Type>(quest["quest_type"]);
@@ -73,7 +81,8 @@ void CheckQuest(DesignData& data, const Row& quest) {
         if (quest["quest_kind"] == static_cast<int>(Kind::World))
             RequireAtMost(data, quest, "cond_count", Size(data, "industry"));
         return;
-    case CompleteDailyQuests: return RequireAtMost(data, quest, "cond_count", CountTowardsCompletion(data, Kind::Daily));
+    case CompleteDailyQuests:
+        return RequireAtMost(data, quest, "cond_count", CountTowardsCompletion(data, Kind::Daily));
     case CompleteWeeklyQuests:
         return RequireAtMost(data, quest, "cond_count", CountTowardsCompletion(data, Kind::Weekly));
     case AchieveCompleteDailyQuest:
@@ -95,7 +104,8 @@ void CheckQuest(DesignData& data, const Row& quest) {
 
 void CheckTitle(DesignData& data, const Row& title) {
     const auto requireQuest = [&](Type type) {
-        data.Require(HasQuest(data, type), title, "title_type", FormatText("needs a quest of type {0}", static_cast<int>(type)));
+        data.Require(HasQuest(data, type), title, "title_type",
+                     FormatText("needs a quest of type {0}", static_cast<int>(type)));
     };
     using enum DBMTitle::TitleType;
     switch (static_cast<DBMTitle::TitleType>(title["title_type"])) {
@@ -117,7 +127,10 @@ void CheckTitle(DesignData& data, const Row& title) {
 void CheckReward(DesignData& data, const Row& row) {
     constexpr struct {
         const char *thing, *amount;
-    } Rewards[] = {{"vmoney", "vmoney"}, {"item_id", "item_count"}, {"character_id", "rarity"}, {"coin", "coin"},
+    } Rewards[] = {{"vmoney", "vmoney"},
+                   {"item_id", "item_count"},
+                   {"character_id", "rarity"},
+                   {"coin", "coin"},
                    {"material_id", "material_count"}};
     bool isPaid = false;
     for (const auto& [thing, amount] : Rewards) {

@@ -5,12 +5,14 @@
 #include "data/master/DBMBuffTime.h"
 #include "data/master/DBMBuild.h"
 #include "data/master/DBMItem.h"
-#include "rules/world/WorldModel.h"
 #include "tools/content/check/DesignChecks.h"
 
 namespace {
 
 using Row = DesignData::Row;
+
+constexpr int StartupWorldId = 1;
+constexpr int DungeonUnlockWorldId = 9;
 
 /// Columns that name a row of another table. A column marked ? may also be 0.
 const std::map<std::string, std::vector<std::pair<std::string_view, std::string>>> ForeignKeys = {
@@ -40,12 +42,9 @@ const std::map<std::string, std::vector<std::pair<std::string_view, std::string>
 constexpr struct {
     const char *table, *column, *other;
 } Groups[] = {
-    {"build", "build_id", "build_area"},
-    {"build_area", "area_type", "area"},
-    {"character", "talent_kind", "talent"},
-    {"login_bonus", "login_bonus_id", "login_bonus_detail"},
-    {"lootbox", "loot_box_id", "lootbox_detail"},
-    {"present", "present_id", "present_detail"},
+    {"build", "build_id", "build_area"},          {"build_area", "area_type", "area"},
+    {"character", "talent_kind", "talent"},       {"login_bonus", "login_bonus_id", "login_bonus_detail"},
+    {"lootbox", "loot_box_id", "lootbox_detail"}, {"present", "present_id", "present_detail"},
 };
 
 void RequireMatch(DesignData& data, const Row& row, const char* column, const char* other) {
@@ -62,8 +61,8 @@ void CheckTickets(DesignData& data) {
 }
 
 void CheckFixedRows(DesignData& data) {
-    data.RequireRow("world", WorldModel::StartupWorldId);
-    data.RequireRow("world", WorldModel::DungeonUnlockWorldId);
+    data.RequireRow("world", StartupWorldId);
+    data.RequireRow("world", DungeonUnlockWorldId);
     data.RequireRow("build", DBMBuild::BuildId_Road);
     data.RequireRow("buff_time", static_cast<int>(DBMBuffTime::BuffType::SpeedUp));
     for (const int id : AppModel::StartupCharacterIds)

@@ -12,12 +12,27 @@ using enum AppRes::Str;
 constexpr const char* English = "en";
 
 /// The fixed texts that the code fills in, with the number of values it passes. All others are shown as they stand.
-const std::map<AppRes::Str, int> ValueCounts = {
-    {format_time_hm, 2}, {format_time_ms, 2}, {format_time_min, 1}, {format_x_num, 1}, {format_day, 1}, {format_days, 1},
-    {count_day, 1}, {deck, 1}, {do_lvup, 1}, {share_def_msg, 1}, {msg_join_chara, 1}, {msg_lock_building, 1},
-    {msg_unlock_function, 1}, {msg_unlock_enchant, 1}, {msg_get_title, 1}, {msg_industry_lvup, 1},
-    {msg_get_merchant_skill, 1}, {msg_craft_condition_industry, 1}, {msg_craft_condition_town_lv, 2}, {box_ad_rest, 2},
-    {msg_remove_slot, 2}};
+const std::map<AppRes::Str, int> ValueCounts = {{format_time_hm, 2},
+                                                {format_time_ms, 2},
+                                                {format_time_min, 1},
+                                                {format_x_num, 1},
+                                                {format_day, 1},
+                                                {format_days, 1},
+                                                {count_day, 1},
+                                                {deck, 1},
+                                                {do_lvup, 1},
+                                                {share_def_msg, 1},
+                                                {msg_join_chara, 1},
+                                                {msg_lock_building, 1},
+                                                {msg_unlock_function, 1},
+                                                {msg_unlock_enchant, 1},
+                                                {msg_get_title, 1},
+                                                {msg_industry_lvup, 1},
+                                                {msg_get_merchant_skill, 1},
+                                                {msg_craft_condition_industry, 1},
+                                                {msg_craft_condition_town_lv, 2},
+                                                {box_ad_rest, 2},
+                                                {msg_remove_slot, 2}};
 
 Placeholders PlaceholdersOf(const std::string& text) {
     Placeholders numbers;
@@ -53,7 +68,8 @@ void CheckFixedKeys(DesignData& data) {
     int number = 0;
     for (const std::string_view key : AppRes::StrKeys()) {
         const auto counted = ValueCounts.find(static_cast<AppRes::Str>(number++));
-        const std::string fault = Fault(data, std::string(key), counted == ValueCounts.end() ? 0 : counted->second, true);
+        const std::string fault =
+            Fault(data, std::string(key), counted == ValueCounts.end() ? 0 : counted->second, true);
         if (!fault.empty())
             data.Report("texts/en", fault);
     }
@@ -80,7 +96,9 @@ void CheckTableKeys(DesignData& data) {
 /// The other languages are measured against English, which has been measured against the code.
 void CheckLanguage(DesignData& data, const std::string& language, const DesignData::Texts& texts) {
     const DesignData::Texts& english = data.texts.at(English);
-    const auto report = [&](const std::string& key, const char* what) { data.Report("texts/" + language + " " + key, what); };
+    const auto report = [&](const std::string& key, const char* what) {
+        data.Report("texts/" + language + " " + key, what);
+    };
     for (const auto& [key, original] : english) {
         const auto text = texts.find(key);
         if (text == texts.end())

@@ -19,19 +19,32 @@ constexpr struct {
     const char *table, *column;
     int least, most;
 } Ranges[] = {
-    {"area", "enemy_rate_min", 8, 100},    {"area_enemy", "enemy_type", 0, 2},
-    {"build", "build_kind", 1, 2},         {"build_drop", "drop_min", 1, Any},
-    {"build_material", "need_count", 1, Any}, {"character", "character_kind", 1, 8},
-    {"character", "life_min", 1, Any},     {"character_lv", "cost", 1, Any},
-    {"craft", "rawmat_count", 1, Any},     {"dungeon", "wt_type", 0, 4},
-    {"enchant", "enchant_kind", 11, 16},   {"enemy", "life_min", 1, Any},
-    {"industry", "industry_kind", 1, 2},   {"login_bonus_detail", "login_day", 1, Any},
-    {"lootbox_detail", "box_rate", 1, 10000}, {"lootbox_detail", "rarity", 1, 5},
-    {"material", "material_kind", 1, 5},   {"player_lv", "life", 1, Any},
-    {"player_lv", "drop_count", 1, 17},    {"quest", "quest_kind", 1, 4},
-    {"quest", "cond_count", 1, Any},       {"skill", "skill_type", 1, 3},
-    {"skill", "target_type", 1, 3},        {"skill", "cool_min", 1, Any},
-    {"skill", "cool_max", 1, Any},         {"world", "enemy_lv_min", 1, Any},
+    {"area", "enemy_rate_min", 8, 100},
+    {"area_enemy", "enemy_type", 0, 2},
+    {"build", "build_kind", 1, 2},
+    {"build_drop", "drop_min", 1, Any},
+    {"build_material", "need_count", 1, Any},
+    {"character", "character_kind", 1, 8},
+    {"character", "life_min", 1, Any},
+    {"character_lv", "cost", 1, Any},
+    {"craft", "rawmat_count", 1, Any},
+    {"dungeon", "wt_type", 0, 4},
+    {"enchant", "enchant_kind", 11, 16},
+    {"enemy", "life_min", 1, Any},
+    {"industry", "industry_kind", 1, 2},
+    {"login_bonus_detail", "login_day", 1, Any},
+    {"lootbox_detail", "box_rate", 1, 10000},
+    {"lootbox_detail", "rarity", 1, 5},
+    {"material", "material_kind", 1, 5},
+    {"player_lv", "life", 1, Any},
+    {"player_lv", "drop_count", 1, 17},
+    {"quest", "quest_kind", 1, 4},
+    {"quest", "cond_count", 1, Any},
+    {"skill", "skill_type", 1, 3},
+    {"skill", "target_type", 1, 3},
+    {"skill", "cool_min", 1, Any},
+    {"skill", "cool_max", 1, Any},
+    {"world", "enemy_lv_min", 1, Any},
     {"world", "use_treasure", 0, 0},
 };
 
@@ -77,7 +90,8 @@ void CheckGuards(DesignData& data) {
     for (const Row& skill : data.Where("skill", "skill_type", static_cast<int>(DBMSkill::SkillType::Buff))) {
         using enum DBMSkill::BuffType;
         const auto type = static_cast<DBMSkill::BuffType>(skill["buff_type"]);
-        data.Require(type > None && type <= Cure && type != Move && type != Agility, skill, "buff_type", "does nothing");
+        data.Require(type > None && type <= Cure && type != Move && type != Agility, skill, "buff_type",
+                     "does nothing");
         RequireRange(data, skill, "time", 1, Any);
     }
     const int equipment = static_cast<int>(DBMMaterial::MaterialKind::Equipment);

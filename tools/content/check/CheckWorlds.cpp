@@ -2,7 +2,6 @@
 #include "data/master/DBMArea.h"
 #include "data/master/DBMAreaEnemy.h"
 #include "data/master/DBMEnemy.h"
-#include "rules/world/DungeonInfo.h"
 #include "tools/content/check/DesignChecks.h"
 
 namespace {
@@ -14,6 +13,7 @@ using Role = DBMAreaEnemy::EnemyType;
 constexpr int HighestCoast = 45;
 /// What a red night adds to enemy levels, as a percentage of the world's range.
 constexpr int WorstWeather = 150;
+constexpr int FirstBossFloor = 10;
 
 /// Reports, on the row that uses the area, the first of the levels at which the area has no enemy in the role.
 void RequireEnemies(DesignData& data, const Row& user, Role role, int fromLevel, int toLevel) {
@@ -26,8 +26,9 @@ void RequireEnemies(DesignData& data, const Row& user, Role role, int fromLevel,
     constexpr const char* RoleNames[] = {"normal enemy", "gate", "boss"};
     for (int level = fromLevel; level <= toLevel; ++level) {
         const bool fits = std::ranges::any_of(enemies, [&](const DBMEnemy& enemy) { return enemy.FitsLevel(level); });
-        data.Require(fits, user, "area_id",
-                     FormatText("area {0} has no {1} of level {2}", user["area_id"], RoleNames[static_cast<int>(role)], level));
+        data.Require(
+            fits, user, "area_id",
+            FormatText("area {0} has no {1} of level {2}", user["area_id"], RoleNames[static_cast<int>(role)], level));
         if (!fits)
             return;
     }
@@ -68,7 +69,7 @@ void CheckWorlds(DesignData& data) {
 
     for (const Row& floor : data.Table("dungeon")) {
         RequireEnemies(data, floor, Role::Normal, 1, DBMEnemy::MaxLevel);
-        RequireEnemies(data, floor, Role::Boss, DungeonInfo::BossFloor, DBMEnemy::MaxLevel);
+        RequireEnemies(data, floor, Role::Boss, FirstBossFloor, DBMEnemy::MaxLevel);
     }
 
     // A boss is drawn at its cell's level but placed at the level that the red sky makes of it.
