@@ -13,6 +13,7 @@ void Bake(const Baker::Path& source, const Baker::Path& tests) {
     BakeFonts(baker);
     BakeShaders(baker);
     BakeArt(baker);
+    BakeAnimation(baker);
     BakeTexts(baker);
 
     BakeScenes(baker, source);

@@ -10,6 +10,7 @@ void BakeSettings(Baker& baker);
 void BakeFonts(Baker& baker);
 void BakeShaders(Baker& baker);
 void BakeArt(Baker& baker);
+void BakeAnimation(Baker& baker);
 void BakeTexts(Baker& baker);
 
 /// Scenes and templates may use the styles below `styleSource` as well as their own.

@@ -40,6 +40,10 @@ void SetTimeScale(float scale) {
     s_Clocks.scale = std::max(scale, 0.0f);
 }
 
+double StepTime() {
+    return s_Clocks.inFixedStep ? static_cast<double>(s_Clocks.fixedSteps) * FixedDeltaTime : s_Clocks.game;
+}
+
 void clocks::Reset() {
     s_Clocks = {};
 }

@@ -13,6 +13,8 @@ inline constexpr float FixedDeltaTime = 0.02f;
 /// Seconds since the start on the game clock, and on the unscaled one. The wall clock is the platform's.
 double GameTime();
 double RealTime();
+/// The game time that the running fixed step has reached; outside one, the game time.
+double StepTime();
 int64_t FrameCount();
 
 float TimeScale();
