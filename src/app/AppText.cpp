@@ -5,6 +5,7 @@
 #include "engine/core/Value.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Resources.h"
+#include "engine/text/Font.h"
 
 #include <algorithm>
 
@@ -14,6 +15,11 @@ void AppText::SetLanguage(Language language) {
     m_Language = AppRes::IsValid(language) ? language : DeviceLanguage();
     if (Table& table = m_AppTexts[static_cast<size_t>(m_Language)]; table.empty())
         table = LoadString(m_Language);
+
+    using Region = engine::Font::Region;
+    engine::Font::SetRegion(m_Language == Language::ChineseSimplified    ? Region::SimplifiedChinese
+                            : m_Language == Language::ChineseTraditional ? Region::TraditionalChinese
+                                                                         : Region::Japanese);
     onLanguageChanged.Raise();
 }
 
