@@ -1,0 +1,43 @@
+#pragma once
+
+#include "stage/scenery/DamageEffect.h"
+#include "stage/scenery/HitEffect.h"
+
+/// The effects of a fight. Each kind comes from a fixed pool whose copies are used in turn, finished or not.
+class PlayEffector : public engine::Component {
+public:
+    static constexpr int CountBossEffect = 5;
+    static constexpr int CountRangeEffect = 10;
+    static constexpr int CountEffect = 20;
+    /// In front of the characters.
+    static constexpr float ZOffset = -3.0f;
+
+    void Bind(engine::Fields& fields) override;
+
+    /// Positive damage, which is an enemy's, also strikes a spark.
+    void ShowDamage(engine::Vec3 pos, int damage, DamageState state);
+    void ShowCure(engine::Vec3 pos, int cure) { m_DamgeEffects.Next().ShowCure(pos, cure); }
+    void ShowCharaDying(engine::Vec3 pos) { m_DyingEffects.Next().Show(pos); }
+    void ShowBossDying(engine::Vec3 pos) { m_BossDyingEffects.Next().Show(pos); }
+    void ShowRange(engine::Vec3 pos, float rangeScale, engine::Color color);
+
+protected:
+    void OnCreated() override;
+
+private:
+    template <class Effect>
+    struct Pool {
+        engine::Handle<Effect> base;
+        std::vector<engine::Handle<Effect>> copies;
+        size_t index = 0;
+
+        void Fill(engine::Object& parent, int count, float z);
+        Effect& Next() { return *copies[std::exchange(index, (index + 1) % copies.size())]; }
+    };
+
+    Pool<HitEffect> m_HitEffects;
+    Pool<HitEffect> m_DyingEffects;
+    Pool<HitEffect> m_BossDyingEffects;
+    Pool<DamageEffect> m_DamgeEffects;
+    Pool<RangeEffect> m_RangeEffects;
+};
