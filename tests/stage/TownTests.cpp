@@ -30,7 +30,9 @@ private:
     void OnStageUpdate(GameMaster& gm, const CharaList& friends, const CharaList& enemies, float deltaTime) override {
         walker->DoAIAction(gm, friends, enemies, deltaTime);
     }
-    NPCTarget PikupNPCTarget(NPCAction&) override { return {keeper ? keeper->positionXY() : engine::Vec3(9, 0, 0), keeper}; }
+    NPCTarget PikupNPCTarget(NPCAction&) override {
+        return {keeper ? keeper->positionXY() : engine::Vec3(9, 0, 0), keeper};
+    }
     float FieldYRangeMin() const override { return -0.1f; }
     float FieldYRangeMax() const override { return 0.1f; }
 };

@@ -10,6 +10,8 @@ void BakeSettings(Baker& baker) {
 void Bake(const Baker::Path& source, const Baker::Path& tests) {
     Baker baker(source, engine::resources::SharedFolder("coinmarch"));
     BakeSettings(baker);
+    BakeTables(baker);
+    BakeServerSetting(baker);
     BakeFonts(baker);
     BakeShaders(baker);
     BakeArt(baker);

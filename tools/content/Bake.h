@@ -7,6 +7,8 @@ void Bake(const Baker::Path& source, const Baker::Path& tests);
 
 // The steps, in order. Each may read, as resources, what those before it have baked.
 void BakeSettings(Baker& baker);
+void BakeTables(Baker& baker);
+void BakeServerSetting(Baker& baker);
 void BakeFonts(Baker& baker);
 void BakeShaders(Baker& baker);
 void BakeArt(Baker& baker);

@@ -24,7 +24,8 @@ void AIActionMagicShooter::OnShot(engine::Vec3 direction) const {
     if (!m_MagicShotBase)
         return;
     const engine::Vec3 muzzle = m_Source.Muzzle(character());
-    Shoot(NewShot(*m_MagicShotBase), muzzle, targetEnemy ? targetEnemy->positionHit() - muzzle : direction, ShotSpeed, 0);
+    Shoot(NewShot(*m_MagicShotBase), muzzle, targetEnemy ? targetEnemy->positionHit() - muzzle : direction, ShotSpeed,
+          0);
 }
 
 void AIActionArcher::Bind(engine::Fields& fields) {

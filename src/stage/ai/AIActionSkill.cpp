@@ -1,7 +1,7 @@
 #include "stage/ai/AIActionSkill.h"
 
-#include "app/SoundPlayer.h"
 #include "app/MathUtil.h"
+#include "app/SoundPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Fields.h"
@@ -102,9 +102,7 @@ void AIActionSkill::ActionSkill(GameMaster& gm) {
         m_Approach.Stop();
         m_Approach = StartRoutine(AttackRoutine(&gm));
         break;
-    default:
-        StartCoolDown();
-        IsPlayNow = false;
+    default: StartCoolDown(); IsPlayNow = false;
     }
 }
 

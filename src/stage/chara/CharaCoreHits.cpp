@@ -1,6 +1,6 @@
-#include "app/SoundPlayer.h"
 #include "app/PhysUtil.h"
 #include "app/Saturate.h"
+#include "app/SoundPlayer.h"
 #include "app/XORandom.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,8 +1,8 @@
 #include "stage/chara/GuardAction.h"
 
+#include "app/ResManager.h"
 #include "app/SoundPlayer.h"
 #include "engine/scene/Fields.h"
-#include "app/ResManager.h"
 #include "rules/player/CharaStatus.h"
 #include "stage/chara/CharaBuffDisplay.h"
 #include "stage/chara/CharaHealth.h"

@@ -85,7 +85,9 @@ void GameMaster::OnUpdate() {
     CheckEnd();
 
     if (m_TimeBonusAction && m_TimeBonusInfo) {
-        const auto report = [this](engine::Vec3 position) { onShowTimeBonus(position, TimeBonusInfo(*m_TimeBonusInfo)); };
+        const auto report = [this](engine::Vec3 position) {
+            onShowTimeBonus(position, TimeBonusInfo(*m_TimeBonusInfo));
+        };
         m_TimeBonusAction->Action(*m_Player, deltaTime, report);
     }
 }
@@ -103,7 +105,8 @@ void GameMaster::UpdateCharacters(float deltaTime) {
         guard->DoAIAction(*this, m_PlayerSides, m_Enemies, deltaTime);
     });
     ForEachChara(m_Enemies, [&](CharaCore& enemy) { enemy.DoAIAction(*this, m_Enemies, m_PlayerSides, deltaTime); });
-    ForEachChara(m_PartyLeaves, [&](CharaCore& guard) { guard.DoAIAction(*this, m_PlayerSides, m_Enemies, deltaTime); });
+    ForEachChara(m_PartyLeaves,
+                 [&](CharaCore& guard) { guard.DoAIAction(*this, m_PlayerSides, m_Enemies, deltaTime); });
 }
 
 void GameMaster::UpdateLeader(float deltaTime) {

@@ -55,7 +55,8 @@ void GameMaster::SetTowerStage(const DungeonInfo& floor) {
 
     ReleaseEnemies();
     m_Enemies = m_PlayStage->SpawnAreaEnemies(*m_Player, floor.area, lv, false);
-    if (const auto boss = floor.IsBossFloor() ? EnemyModel::Instance().PickupAreaBoss(floor.area.area_id, lv) : std::nullopt)
+    if (const auto boss =
+            floor.IsBossFloor() ? EnemyModel::Instance().PickupAreaBoss(floor.area.area_id, lv) : std::nullopt)
         m_PlayStage->SpawnBoss(*m_Player, lv, boss->enemy_id, boss->GetLife(lv), m_Enemies);
     SetupEnemyEvents();
 }

@@ -1,9 +1,9 @@
 #include "stage/driver/TimeBonusAction.h"
 
-#include "engine/input/Input.h"
 #include "app/SoundPlayer.h"
-#include "engine/render/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "stage/chara/PlayerAction.h"

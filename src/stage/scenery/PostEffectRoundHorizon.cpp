@@ -25,7 +25,8 @@ void PostEffectRoundHorizon::OnCreated() {
 Vec2 PostEffectRoundHorizon::ViewportToSrcUV(Vec2 viewport, float aspect) const {
     const Vec2 flat = (viewport - 0.5f) / m_Scale + m_Offset + 0.5f;
     const Vec2 ray((flat.x - 0.5f) * aspect, flat.y + m_OriginY);
-    const Vec2 bent(std::atan2(ray.x, ray.y) / m_ScaleX * (m_OriginY + 1) / aspect + 0.5f, glm::length(ray) - m_OriginY);
+    const Vec2 bent(std::atan2(ray.x, ray.y) / m_ScaleX * (m_OriginY + 1) / aspect + 0.5f,
+                    glm::length(ray) - m_OriginY);
     return engine::Lerp(flat, bent, m_Weight);
 }
 
