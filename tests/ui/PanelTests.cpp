@@ -2,7 +2,9 @@
 #include "tests/ui/GalleryTest.h"
 #include "ui/panels/GaugePanel.h"
 #include "ui/panels/IconMoveEffector.h"
+#include "ui/panels/NoticePanel.h"
 #include "ui/panels/ParticleMoveEffector.h"
+#include "ui/panels/RewardPanel.h"
 
 namespace {
 
@@ -29,6 +31,34 @@ TEST_F(Panels, ANewValueStopsTheRunningCount) {
     Settle();
     EXPECT_EQ(label.GetText(), "half");
     EXPECT_EQ(gauge.FillAmount(), 0.5f);
+}
+
+TEST_F(Panels, ImportantNoticesGoFirstButNeverInterrupt) {
+    using Type = NoticeInfo::NoticeType;
+    auto& panel = The<NoticePanel>("pnlNotice");
+    engine::SetTimeScale(0);
+    panel.PushNotice({Type::Normal, "first"});
+    panel.PushNotice({Type::Normal, "last"});
+    panel.PushNotice({Type::MostImpotant, "urgent"});
+
+    for (const auto& [wait, message] : {std::pair{2.3f, "first"}, {0.2f, "urgent"}, {3.2f, "urgent"}, {0.3f, "last"}}) {
+        runtime.Run(wait);
+        EXPECT_EQ(panel.label()->GetText(), message);
+    }
+    runtime.Run(2.4f);
+    EXPECT_FALSE(panel.IsVisible());
+}
+
+TEST_F(Panels, ARewardShowsItsFirstKind) {
+    auto& panel = The<RewardPanel>("pnlReward");
+    panel.SetReward({.coin = 7, .vmoney = 3});
+    EXPECT_EQ(panel.icon()->GetSprite().Id(), "gem");
+    EXPECT_EQ(panel.caption()->GetText(), "×3");
+
+    panel.SetReward({});
+    panel.SetReward({.coin = 1});
+    EXPECT_EQ(panel.caption()->GetText(), "");
+    EXPECT_FALSE(panel.IsVisible());
 }
 
 TEST_F(Panels, IconsFlyOnRealTimeAndParticlesOnGameTime) {
