@@ -1,0 +1,101 @@
+#include "screens/tutorial/TutorialPopup.h"
+
+#include "app/AppManager.h"
+#include "engine/scene/Fields.h"
+#include "screens/tutorial/HandBounce.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "ui/panels/ConfirmMessagePopup.h"
+
+namespace {
+
+/// Each hand draws back from what it points at.
+constexpr engine::Vec2 BounceDirections[TutorialPoint::CountDir] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+
+} // namespace
+
+REGISTER_COMPONENT(TutorialPopup);
+
+void TutorialPopup::Bind(engine::Fields& fields) {
+    UIBasePopup::Bind(fields);
+    BIND(rtAction, rtArea, uiCanvas, imgHands, effPointer);
+}
+
+void TutorialPopup::ServeTutorial(ConfirmMessagePopup& messagePopup) {
+    const auto showMessage = [this, message = engine::Handle<ConfirmMessagePopup>(&messagePopup)](
+                                 const TutorialInfo& info, engine::Callback<> onClose) {
+        if (message->IsVisible())
+            return;
+        AppManager::PauseTimeScale();
+        m_IsLockShow = true;
+        message->ShowTutorial(info, {this, [this, onClose] {
+                                         m_IsLockShow = false;
+                                         AppManager::ResumeTimeScale();
+                                         onClose();
+                                     }});
+    };
+    TutorialManager& tutorial = TutorialManager::Instance();
+    tutorial.onMessage = {this, showMessage};
+    tutorial.onPointer = {this, &TutorialPopup::ShowPointer};
+    tutorial.onArea = {this, &TutorialPopup::ShowArea};
+    tutorial.onHide = {this, [this] {
+                           if (IsVisible())
+                               Hide();
+                       }};
+}
+
+void TutorialPopup::ShowPointer(const TutorialPoint& point) {
+    IsShowPointer = true;
+    Place(*rtAction, point.pos, point.offsetUI);
+    for (int i = 0; i < TutorialPoint::CountDir; ++i)
+        imgHands[i]->SetActive(ArrowDir(i + 1) == point.arrowDir);
+    effPointer->SetActive(true);
+    PlayHands();
+
+    if (IsVisible())
+        return;
+    rtArea->SetActive(false);
+    IsShowArea = false;
+    Open();
+}
+
+void TutorialPopup::ShowArea(const TutorialArea& area) {
+    IsShowArea = true;
+    Place(*rtArea, area.pos, area.offsetUI);
+    rtArea->SetSize(area.size);
+
+    if (IsVisible())
+        return;
+    rtAction->SetActive(false);
+    IsShowPointer = false;
+    Open();
+}
+
+void TutorialPopup::SwitchShow() {
+    if (m_IsLockShow)
+        return GetObject().MoveToFront();
+    if (!IsVisible())
+        return;
+    const bool isInPlace = GetObject().SiblingIndex() == IndexInShow;
+    rtAction->SetActive(isInPlace && IsShowPointer);
+    rtArea->SetActive(isInPlace && IsShowArea);
+}
+
+void TutorialPopup::Place(engine::Object& hint, engine::Vec3 pos, engine::Vec3 offsetUI) const {
+    hint.SetActive(true);
+    hint.SetLocalPosition(engine::Vec3(engine::Vec2(uiCanvas->WorldToLocal(pos)), hint.LocalPosition().z) + offsetUI);
+}
+
+void TutorialPopup::PlayHands() {
+    for (size_t i = m_LoopAnimation.size(); i < imgHands.size(); ++i)
+        m_LoopAnimation.push_back(BounceHand(*imgHands[i], BounceDirections[i]));
+    std::ranges::for_each(m_LoopAnimation, &engine::Tween::Play);
+}
+
+void TutorialPopup::Open() {
+    Show({this, [this] {
+              std::ranges::for_each(m_LoopAnimation, &engine::Tween::Pause);
+              effPointer->SetActive(false);
+              m_IsLockShow = false;
+          }});
+    IndexInShow = GetObject().SiblingIndex();
+}
