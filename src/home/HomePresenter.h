@@ -1,0 +1,141 @@
+#pragma once
+
+#include "app/ScenePresenter.h"
+#include "home/HomePopups.h"
+#include "home/HomeView.h"
+#include "rules/player/IndustryInfo.h"
+#include "rules/player/MaterialInfo.h"
+#include "rules/progress/LoginBonusInfo.h"
+#include "rules/progress/QuestInfo.h"
+
+class GameMaster;
+class HomeStage;
+struct CharaStorageInfo;
+struct DBMWorld;
+struct DropCharaInfo;
+struct PassDayWorldInfo;
+struct SystemSetting;
+struct TitleInfo;
+
+/// Runs the town between runs. Views and popups only raise events; the presenter calls the models, saves, and tells the
+/// views what to show. Its source is split by concern, as the sections below say.
+class HomePresenter : public ScenePresenter<HomePresenter>, private HomePopups {
+public:
+    static constexpr float TimeSpanMiddle = 10.0f;
+    static constexpr float TimeSpanLong = 60.0f;
+    static constexpr float TimeDelayShowDropChara = 1.0f;
+    static constexpr float TimeAdShowDelay = 0.5f;
+
+    void Bind(engine::Fields& fields) override;
+
+    void OnStart() override;
+    void OnSuspend() override { SaveAllData(); }
+
+protected:
+    void OnFirstActive() override;
+
+private:
+    // Start-up (HomePresenter.cpp)
+    engine::Routine WaitForStartup();
+    /// False without a party or a world.
+    bool SetupTown();
+    void SetupStageIndustry(std::vector<IndustryInfo> industries);
+    void CheckInToday();
+    void SetViewLanguage(AppRes::Language language);
+
+    // From the title to a living town (HomePresenterArrival.cpp)
+    void OnReviewGate();
+    void OnStartPlay();
+    void ShowFirstLoginBonus();
+    void StartGameMaster(bool isAfterLoginBonus);
+    /// Calls `onComplete` once: at once, or after the liberation and the wanderer's offer.
+    void CheckLibareteEvent(bool isAfterLoginBonus, engine::Callback<> onComplete);
+    /// True when an offer has begun, which then calls `onComplete`.
+    bool CheckDropChara(engine::Callback<> onComplete);
+    void OnShowDropCharacter(const DropCharaInfo& drop, engine::Callback<> onComplete);
+    void FinishDropCharacter(const DropCharaInfo& drop, bool isJoined, engine::Callback<> onComplete);
+    static void AddDropCharacter(const DropCharaInfo& drop);
+
+    // The passing of time (HomePresenterClock.cpp)
+    engine::Routine IntervalAction(float wait);
+    void OnIntervalMiddleSpan();
+    void OnIntervalLongSpan();
+    void OnPassedDay();
+    static std::vector<TitleInfo> OnObtainPassDayReward(const PassDayWorldInfo& summary);
+    void OnPopBuilding(const DBTMap& map, const DropMaterialInfo& material);
+
+    // Saving, and bringing the view up to date (HomePresenterRefresh.cpp)
+    /// Writes the working copies of the user, the characters, the world and the quests back, and saves.
+    static void SaveAllData();
+    static int64_t UserGold();
+    /// The player, the materials, the industries, the shop, the merge mark and the advert offers.
+    void RefreshHomeDatas();
+    void RefreshHomeAd();
+    void RefreshTimeBonusAd();
+    void RefreshPlayerStatus();
+    /// Fetches `m_MaterialInfos` anew and shows them.
+    void RefreshInventory(bool isRefreshScroll);
+    /// The loot boxes and the offer to remove the adverts.
+    void RefreshShop();
+    void RefreshTimeBonus();
+    /// Fills the party page with the current party.
+    void RefreshParty();
+    /// Fetches `m_QuestInfos` anew and features one.
+    void RefreshQuests();
+    void RefreshQuestNotice();
+
+    // Leaving for other scenes (HomePresenterWorlds.cpp)
+    static void OnExploreArea(int mapNo, int partyNo);
+    static void OnExploreTower(int towerLv, int partyNo);
+    static void OnNewWorld(int slotNo, int worldId, int seed);
+    static void OnMoveWorld(int slotNo);
+    void ConfirmRemoveWorld(int slotNo, const DBMWorld& world);
+    void OnRemoveWorld(int slotNo);
+
+    // Settings, purchases and sharing (HomePresenterSystem.cpp)
+    void ShowConfig(bool isOnTitle);
+    void OnChangeSetting(const SystemSetting& setting, bool isDeviceSetting);
+    void OnShowPrivacySetting();
+    void OnShare();
+    void OnPurchase(const std::string& productKey);
+    void OnRestore();
+    void StartShowPrologue();
+
+    // Hints, notices and the tutorial (HomePresenterHints.cpp)
+    /// The shared balloon, at a world position, over a parent that may be none.
+    void ShowHint(UIView* parent, engine::Vec3 position, const std::string& text, engine::Vec3 offset = {0, 0, 0});
+    void OnShowTutorialHint(engine::Vec3 position, HomeView::TabPage page);
+    void OnChangeViewSibling(UIView& view);
+    void OnPushNotice(const NoticeInfo& notice);
+
+    // Wiring (HomePresenterWiring.cpp, and the files of the sections above)
+    void SetupEvent();
+    void SetupEventMap();
+    void SetupEventCharacters();
+    void SetupEventGuild();
+    void SetupEventRewards();
+    void SetupEventWorlds();
+    void SetupEventSystem();
+    void SetupEventHints();
+
+    // Actions on the world map (HomePresenterMap.cpp)
+
+    // Characters, parties and equipment (HomePresenterCharacters.cpp)
+
+    // Industries, crafting and selling (HomePresenterEconomy.cpp)
+
+    // Presents, quests, time bonuses and loot boxes (HomePresenterRewards.cpp)
+
+    engine::Handle<HomeView> homeView;
+    engine::Handle<GameMaster> gameMaster;
+    engine::Handle<HomeStage> homeStage;
+
+    /// The loot-box advert can be watched now.
+    bool CanUseShopAd = false;
+    /// This is the player's first visit of the calendar day.
+    bool isTodayFirst = false;
+    std::vector<LoginBonusInfo> m_LoginBonus;
+    std::vector<QuestInfo> m_QuestInfos;
+    std::vector<MaterialInfo> m_MaterialInfos;
+    std::vector<IndustryInfo> m_IndustryInfos;
+};
