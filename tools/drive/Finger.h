@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+#include <iosfwd>
+
+class Session;
+
+/// Finds things on the screen and touches them through the real pointer pipeline. Points are screen pixels, y up.
+namespace finger {
+
+/// The active objects that a name stands for, back to front. "a/b" is a b anywhere below an a; "row[2]" is only the
+/// third row (-1 the last); "=Explore" is a text that reads so, with "_" for a space.
+std::vector<engine::Object*> FindAll(std::string_view name);
+/// The frontmost of those, if any.
+engine::Object* Find(std::string_view name);
+/// Throws when there is none.
+engine::Object& Require(std::string_view name);
+
+engine::Rect ScreenRect(const engine::Object& element);
+/// All texts that the object and its active descendants show, joined by spaces.
+std::string TextOf(const engine::Object& object);
+/// Whether a tap on its middle would reach it and be answered.
+bool CanPress(const engine::Object& element);
+/// No scene is loading, and neither the object nor any view round it is locked.
+bool IsReady(const engine::Object& object);
+/// Lists what is on screen: names, rectangles and texts.
+void PrintTree(const engine::Object& root, std::ostream& out, int depth = 0);
+
+void Hold(Session& session, engine::Vec2 point, float seconds);
+inline void Tap(Session& session, engine::Vec2 point) { Hold(session, point, 0); }
+/// Moves in `seconds`, and then stays down for `holdSeconds`.
+void Drag(Session& session, engine::Vec2 from, engine::Vec2 to, float seconds, float holdSeconds = 0);
+/// What a player does: waits until the control can be used, scrolling to it if need be, taps it, and lets it react.
+void Press(Session& session, const std::string& name);
+
+} // namespace finger

@@ -1,0 +1,89 @@
+#include "tools/drive/Script.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+const std::string& Words::operator[](size_t index) const {
+    if (index >= m_Words.size())
+        throw std::runtime_error("too few arguments");
+    return m_Words[index];
+}
+
+bool Words::IsNumber(size_t index) const {
+    const std::string& word = (*this)[index];
+    double number = 0;
+    return std::from_chars(word.data(), word.data() + word.size(), number).ptr == word.data() + word.size();
+}
+
+double Words::Number(size_t index) const {
+    if (!IsNumber(index))
+        throw std::runtime_error("not a number: " + m_Words[index]);
+    return std::stod(m_Words[index]);
+}
+
+std::string Words::From(size_t index) const { return fmt::to_string(fmt::join(&(*this)[index], m_Words.data() + m_Words.size(), " ")); }
+
+Script::Script(Session& session) : session(session) {
+    Add("include FILE", "play another script, named from this one's folder", [this](const Words& words) {
+        RunFile((m_Files.empty() ? "" : m_Files.back().parent_path()) / words[0]);
+    });
+    Add("repeat N COMMAND", "play a command N times", [this](const Words& words) {
+        for (int i = 0; i < words.Int(0); ++i)
+            RunLine(words.From(1));
+    });
+    AddTouchCommands(*this);
+    AddDeviceCommands(*this);
+    AddPlayerCommands(*this);
+}
+
+void Script::Add(const std::string& usage, const std::string& help, std::function<void(const Words&)> run) {
+    m_Commands.push_back({usage.substr(0, usage.find(' ')), usage, help, std::move(run)});
+}
+
+std::string Script::Help() const {
+    std::string help;
+    for (const Command& command : m_Commands)
+        help += fmt::format("  {:32} {}\n", command.usage, command.help);
+    return help;
+}
+
+void Script::RunFile(const std::filesystem::path& file) {
+    constexpr size_t MaxNesting = 16;
+    std::ifstream lines(file);
+    if (!lines)
+        throw std::runtime_error("cannot read " + file.string());
+    if (m_Files.size() >= MaxNesting)
+        throw std::runtime_error(file.string() + " includes itself");
+    Run(lines, file);
+}
+
+void Script::Run(std::istream& lines, const std::filesystem::path& name) {
+    m_Files.push_back(name);
+    int number = 0;
+    try {
+        for (std::string line; ++number, std::getline(lines, line);)
+            RunLine(line);
+    } catch (const std::exception& error) {
+        m_Files.pop_back();
+        throw std::runtime_error(fmt::format("{}:{}: {}", name.string(), number, error.what()));
+    }
+    m_Files.pop_back();
+}
+
+void Script::RunLine(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word && !word.starts_with('#');)
+        words.push_back(word);
+    if (words.empty())
+        return;
+    const auto command = std::ranges::find(m_Commands, words.front(), &Command::name);
+    if (command == m_Commands.end())
+        throw std::runtime_error("no such command: " + words.front());
+    command->run(Words({words.begin() + 1, words.end()}));
+}

@@ -1,0 +1,105 @@
+#include "tools/drive/Session.h"
+
+#include "app/CommandLine.h"
+#include "app/XORandom.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Random.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/Workers.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
+
+#include <thread>
+
+namespace {
+
+const std::map<std::string, std::string> Locales = {{"en", "en_US"}, {"jp", "ja_JP"}, {"cs", "zh_CN"}, {"ct", "zh_TW"}, {"es", "es_ES"}};
+
+} // namespace
+
+void Session::Options::Read(CommandLine& arguments) {
+    game.Read(arguments);
+    seed = static_cast<int>(arguments.NumberOption("--seed").value_or(seed));
+    now = arguments.NumberOption("--now").value_or(now);
+    language = arguments.Option("--lang").value_or(language);
+    scene = arguments.Option("--scene").value_or(scene);
+    shotFolder = arguments.Option("--shots").value_or(shotFolder);
+    if (!Locales.contains(language))
+        throw CommandLine::Error("no such language: " + language);
+}
+
+Session::Session(Options options) : options(std::move(options)) {
+    engine::Platform::Current() = {};
+    engine::resources::AddFolder(engine::resources::SharedFolder("coinmarch-tests"));
+    engine::workers::SetLockstep(true);
+}
+
+Session::~Session() {
+    Stop();
+    engine::Platform::Current() = {};
+}
+
+void Session::PreparePlatform() {
+    engine::Platform& platform = engine::Platform::Current();
+    if (options.game.dataDir) {
+        platform.files = std::make_shared<engine::DiskFileSystem>();
+        platform.dataDir = *options.game.dataDir;
+    }
+    platform.wallClock = [this] { return static_cast<double>(options.now) + m_ClockShift + PlayedSeconds(); };
+    platform.deviceLanguage = Locales.at(options.language);
+    platform.http = engine::HttpClient::Native();
+
+    engine::screen::Reset();
+    engine::screen::SetDisplaySize(options.game.size.value_or(glm::ivec2(0)));
+    options.game.ApplySettings();
+    engine::random::Seed(options.seed + m_Starts);
+    XORandom::Shared().Srand(options.seed + m_Starts);
+}
+
+engine::Runtime& Session::Runtime() {
+    if (!m_Game) {
+        if (!engine::resources::Locate("Scenes/" + options.scene))
+            throw std::runtime_error("no such scene: " + options.scene);
+        PreparePlatform();
+        ++m_Starts;
+        m_Game = std::make_unique<Game>(options.scene);
+        m_Game->Runtime().Step(0);
+    }
+    return m_Game->Runtime();
+}
+
+void Session::Step() {
+    Runtime().Step(FrameTime);
+    ++m_Frames;
+    // A real server answers in real time, which a time-out on the game's clock must not outrun.
+    if (options.game.endpoint)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (engine::errors::Count() > 0)
+        throw std::runtime_error("the game raised an error: " + engine::errors::Take().front());
+}
+
+void Session::Wait(float seconds) {
+    for (long frames = std::lround(seconds / FrameTime); frames > 0; --frames)
+        Step();
+}
+
+void Session::WaitUntil(const std::string& what, const std::function<bool()>& condition, float seconds) {
+    Runtime();
+    for (const double deadline = PlayedSeconds() + seconds; !condition(); Step()) {
+        if (PlayedSeconds() > deadline)
+            throw std::runtime_error("timed out waiting for " + what);
+    }
+}
+
+engine::Renderer& Session::Draw() {
+    Runtime();
+    if (!m_Renderer) {
+        m_Window = std::make_unique<engine::Window>(engine::Window::Kind::Offscreen, "", glm::ivec2(engine::screen::Size()));
+        m_Renderer = std::make_unique<engine::Renderer>();
+    }
+    m_Renderer->DrawOffscreen();
+    return *m_Renderer;
+}

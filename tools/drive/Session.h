@@ -1,0 +1,66 @@
+#pragma once
+
+#include "launch/Game.h"
+#include "launch/GameOptions.h"
+
+#include <functional>
+
+namespace engine {
+class Renderer;
+class Window;
+} // namespace engine
+
+/// The real game without a display, on a fixed time step and a clock of its own. Any error that the engine catches is
+/// thrown from the step in which it happened.
+class Session {
+public:
+    struct Options {
+        GameOptions game;
+        int seed = 1;
+        /// A Wednesday, around noon in Greenwich.
+        int64_t now = 1'799'841'600;
+        std::string language = "en";
+        std::string scene = "Title";
+        std::string shotFolder = ".";
+
+        /// Takes those that are given, and leaves the others as they are.
+        void Read(CommandLine& arguments);
+    };
+
+    static constexpr float FrameTime = 1.0f / 60;
+    static constexpr float DefaultTimeout = 30;
+
+    explicit Session(Options options);
+    ~Session();
+
+    /// May be changed while the game is not running.
+    Options options;
+
+    /// Sets the platform up from the options, as starting the game does.
+    void PreparePlatform();
+    bool IsRunning() const { return m_Game != nullptr; }
+    /// The game, started if need be.
+    engine::Runtime& Runtime();
+    /// Ends the game without notice, as a killed process ends. Its files stay.
+    void Stop() { m_Game.reset(); }
+
+    void Step();
+    void Wait(float seconds);
+    /// Steps until the condition holds; throws "timed out waiting for `what`" after `seconds`.
+    void WaitUntil(const std::string& what, const std::function<bool()>& condition, float seconds = DefaultTimeout);
+    /// Moves the device's clock.
+    void ShiftClock(double seconds) { m_ClockShift += seconds; }
+    /// All real time played, over restarts.
+    double PlayedSeconds() const { return static_cast<double>(m_Frames) * FrameTime; }
+
+    /// Draws the present frame.
+    engine::Renderer& Draw();
+
+private:
+    std::unique_ptr<engine::Window> m_Window;
+    std::unique_ptr<engine::Renderer> m_Renderer;
+    std::unique_ptr<Game> m_Game;
+    int m_Starts = 0;
+    int64_t m_Frames = 0;
+    double m_ClockShift = 0;
+};

@@ -1,0 +1,93 @@
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "tools/drive/Finger.h"
+#include "tools/drive/Script.h"
+#include "tools/drive/Session.h"
+
+#include <iostream>
+
+using engine::Vec2;
+
+namespace {
+
+/// Scripts give points as a picture has them: from the top left.
+Vec2 PointAt(const Words& words, size_t index) { return {words.Number(index), engine::screen::Height() - words.Number(index + 1)}; }
+
+Vec2 MiddleOf(Session& session, const std::string& name) {
+    session.Runtime();
+    return finger::ScreenRect(finger::Require(name)).Center();
+}
+
+float Timeout(const Words& words) { return words.Count() > 1 ? words.Seconds(1) : Session::DefaultTimeout; }
+
+void AddWaits(Script& script, Session& session) {
+    script.Add("wait SECONDS", "let real time pass", [&](const Words& words) { session.Wait(words.Seconds(0)); });
+    script.Add("until NAME [SECONDS]", "wait until it is on screen and not locked", [&](const Words& words) {
+        const auto isReady = [](const engine::Object* object) { return finger::IsReady(*object); };
+        session.WaitUntil(words[0], [&] { return std::ranges::any_of(finger::FindAll(words[0]), isReady); }, Timeout(words));
+    });
+    script.Add("gone NAME [SECONDS]", "wait until it is not on screen", [&](const Words& words) {
+        session.WaitUntil(words[0] + " to go", [&] { return !finger::Find(words[0]); }, Timeout(words));
+    });
+    script.Add("if NAME COMMAND", "play the command when it is on screen", [&](const Words& words) {
+        session.Runtime();
+        if (finger::Find(words[0]))
+            script.RunLine(words.From(1));
+    });
+}
+
+void AddGestures(Script& script, Session& session) {
+    script.Add("tap NAME | X Y", "tap now, whatever is in the way", [&](const Words& words) {
+        finger::Tap(session, words.IsNumber(0) ? PointAt(words, 0) : MiddleOf(session, words[0]));
+    });
+    script.Add("press NAME...", "wait until each can be used, scroll to it and tap it", [&](const Words& words) {
+        for (size_t i = 0; i < std::max<size_t>(words.Count(), 1); ++i)
+            finger::Press(session, words[i]);
+    });
+    script.Add("double-tap NAME", "tap the same place on and on for half a second", [&](const Words& words) {
+        const Vec2 point = MiddleOf(session, words[0]);
+        for (int i = 0; i < 5; ++i) {
+            finger::Tap(session, point);
+            session.Wait(0.07f);
+        }
+    });
+    script.Add("hold NAME SECONDS", "keep a finger on it", [&](const Words& words) {
+        finger::Hold(session, MiddleOf(session, words[0]), words.Seconds(1));
+    });
+    script.Add("drag X Y X Y [SECONDS]", "drag, and stay down that long at the end", [&](const Words& words) {
+        finger::Drag(session, PointAt(words, 0), PointAt(words, 2), 0.2f, words.Count() > 4 ? words.Seconds(4) : 0);
+    });
+}
+
+void AddLooks(Script& script, Session& session) {
+    script.Add("expect NAME [TEXT]", "fail unless it is on screen and its texts contain TEXT", [&](const Words& words) {
+        session.Runtime();
+        const std::string shown = finger::TextOf(finger::Require(words[0]));
+        if (words.Count() > 1 && shown.find(words.From(1)) == shown.npos)
+            throw std::runtime_error(words[0] + " reads \"" + shown + "\"");
+    });
+    script.Add("count NAME N", "fail unless exactly N of them are on screen", [&](const Words& words) {
+        session.Runtime();
+        if (const auto count = std::ssize(finger::FindAll(words[0])); count != words.Int(1))
+            throw std::runtime_error(std::to_string(count) + " called " + words[0] + " are on screen");
+    });
+    script.Add("tree [NAME]", "list what is on screen: names, rectangles and texts", [&](const Words& words) {
+        session.Runtime();
+        for (const engine::Object* root : words.Count() > 0 ? finger::FindAll(words[0]) : engine::scenes::All())
+            finger::PrintTree(*root, std::cout);
+    });
+    script.Add("shot FILE.png", "draw the present frame into the folder of --shots", [&](const Words& words) {
+        const std::filesystem::path file = std::filesystem::path(session.options.shotFolder) / words[0];
+        std::filesystem::create_directories(file.parent_path());
+        session.Draw().SaveScreenshot(file);
+    });
+}
+
+} // namespace
+
+void AddTouchCommands(Script& script) {
+    AddWaits(script, script.session);
+    AddGestures(script, script.session);
+    AddLooks(script, script.session);
+}
