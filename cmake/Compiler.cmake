@@ -9,7 +9,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Worlds are rebuilt from seeds, so every float operation must round on its own.
-add_compile_options(-pthread -Wno-macro-redefined -Wno-deprecated-declarations -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Debian 12 trips these two itself: in std::stable_sort, and with a feature macro in a library's compiler flags.
+add_compile_options(-Wno-deprecated-declarations -Wno-macro-redefined)
 add_link_options(-fuse-ld=mold)
 
 # Relative paths let several checkouts share one compiler cache.

@@ -32,7 +32,7 @@ IScenePresenter* ShownPresenter() { return SceneLoader::ExistInstance() ? SceneL
 
 void AppManager::OnAwake() {
     if (services) {
-        services->RegisterNoticeChannel(AppRes::GetStr(Str::notice_conf_title), AppRes::GetStr(Str::notice_conf_desc));
+        services->RegisterNoticeChannel(AppRes::ToStr(Str::notice_conf_title), AppRes::ToStr(Str::notice_conf_desc));
         services->ClearAllNotices();
     }
     m_StartTime = AppTime::UnixTime();
@@ -65,7 +65,7 @@ void AppManager::ReserveNotice() const {
         sinceThatTime -= Day;
     for (const int days : {1, 3, 7, 14}) {
         const Str message = days == 1 ? Str::notice_lets_go : Str::notice_comeback;
-        services->AddNoticeSchedule(AppRes::GetStr(Str::notice_title), AppRes::GetStr(message), 1, days * Day - sinceThatTime);
+        services->AddNoticeSchedule(AppRes::ToStr(Str::notice_title), AppRes::ToStr(message), 1, days * Day - sinceThatTime);
     }
 }
 
