@@ -24,15 +24,19 @@ struct Speed : SingletonBase<Speed> {
     std::vector<float> timeScaleStack;
 };
 
-float ScreenRatio() { return engine::screen::Size().y / engine::screen::Size().x; }
+float ScreenRatio() {
+    return engine::screen::Size().y / engine::screen::Size().x;
+}
 
-IScenePresenter* ShownPresenter() { return SceneLoader::ExistInstance() ? SceneLoader::Instance().activePresenter() : nullptr; }
+IScenePresenter* ShownPresenter() {
+    return SceneLoader::ExistInstance() ? SceneLoader::Instance().activePresenter() : nullptr;
+}
 
 } // namespace
 
 void AppManager::OnAwake() {
     if (services) {
-        services->RegisterNoticeChannel(AppRes::ToStr(Str::notice_conf_title), AppRes::ToStr(Str::notice_conf_desc));
+        services->RegisterNoticeChannel(AppRes::ToText(Str::notice_conf_title), AppRes::ToText(Str::notice_conf_desc));
         services->ClearAllNotices();
     }
     m_StartTime = AppTime::UnixTime();
@@ -65,11 +69,14 @@ void AppManager::ReserveNotice() const {
         sinceThatTime -= Day;
     for (const int days : {1, 3, 7, 14}) {
         const Str message = days == 1 ? Str::notice_lets_go : Str::notice_comeback;
-        services->AddNoticeSchedule(AppRes::ToStr(Str::notice_title), AppRes::ToStr(message), 1, days * Day - sinceThatTime);
+        services->AddNoticeSchedule(AppRes::ToText(Str::notice_title), AppRes::ToText(message), 1,
+                                    days * Day - sinceThatTime);
     }
 }
 
-float AppManager::GameSpeed() { return Speed::Instance().gameSpeed; }
+float AppManager::GameSpeed() {
+    return Speed::Instance().gameSpeed;
+}
 
 void AppManager::SetGameSpeed(float speed) {
     Speed::Instance().gameSpeed = std::clamp(speed, MinGameSpeed, MaxGameSpeed);
@@ -101,12 +108,17 @@ void AppManager::SetVolumes(float effects, float music) {
     SoundPlayer::SetVolume(SoundPlayer::Track::BGM, music);
 }
 
-float AppManager::WorldCameraViewSize() { return ScreenRatio() > BaseRatio ? ScreenRatio() * BaseViewSize / BaseRatio : BaseViewSize; }
+float AppManager::WorldCameraViewSize() {
+    return ScreenRatio() > BaseRatio ? ScreenRatio() * BaseViewSize / BaseRatio : BaseViewSize;
+}
 
-engine::Vec3 AppManager::WorldCameraNormalOffset() { return {0, YOffsetNormal, CameraDepth}; }
+engine::Vec3 AppManager::WorldCameraNormalOffset() {
+    return {0, YOffsetNormal, CameraDepth};
+}
 
 engine::Vec3 AppManager::WorldCameraShiftOffset() {
-    return {0, ScreenRatio() > BaseRatio ? ShiftCalcIntercepts + ShiftCalcSlope * ScreenRatio() : YOffsetZoom, CameraDepth};
+    return {0, ScreenRatio() > BaseRatio ? ShiftCalcIntercepts + ShiftCalcSlope * ScreenRatio() : YOffsetZoom,
+            CameraDepth};
 }
 
 void AppManager::PrepareReview() {
@@ -114,10 +126,13 @@ void AppManager::PrepareReview() {
         return;
     AppManager& manager = Instance();
     manager.m_Review = Review::Requested;
-    services->RequestReview({&manager, [&manager](bool ready) { manager.m_Review = ready ? Review::Prepared : Review::None; }});
+    services->RequestReview(
+        {&manager, [&manager](bool ready) { manager.m_Review = ready ? Review::Prepared : Review::None; }});
 }
 
-void AppManager::ShowReview(engine::Callback<> onClose) { Instance().StartRoutine(Instance().WaitForReview(std::move(onClose))); }
+void AppManager::ShowReview(engine::Callback<> onClose) {
+    Instance().StartRoutine(Instance().WaitForReview(std::move(onClose)));
+}
 
 engine::Routine AppManager::WaitForReview(engine::Callback<> onClose) {
     if (m_Review == Review::None)

@@ -4,7 +4,9 @@
 
 REGISTER_COMPONENT(CameraManager);
 
-void CameraManager::Bind(engine::Fields& fields) { BIND(m_MainCamera, m_UICamera); }
+void CameraManager::Bind(engine::Fields& fields) {
+    BIND(m_MainCamera, m_UICamera);
+}
 
 void CameraManager::OnAwake() {
     if (m_MainCamera)

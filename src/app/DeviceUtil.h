@@ -9,8 +9,12 @@ inline constexpr int BaseScreenWidth = 360;
 inline constexpr int FPSOutGame = 30;
 inline constexpr int FPSInGame = 60;
 
-inline void SetScreenResolution(int screenWidth = BaseScreenWidth) { engine::screen::SetRenderWidth(screenWidth); }
-inline void SetFrameRate(int fps = FPSInGame) { engine::screen::SetTargetFrameRate(fps); }
+inline void SetScreenResolution(int screenWidth = BaseScreenWidth) {
+    engine::screen::SetRenderWidth(screenWidth);
+}
+inline void SetFrameRate(int fps = FPSInGame) {
+    engine::screen::SetTargetFrameRate(fps);
+}
 
 /// Both, from a `SystemSetting`.
 void Apply(const auto& setting) {

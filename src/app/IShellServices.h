@@ -8,7 +8,8 @@
 class IShellServices {
 public:
     virtual void RegisterNoticeChannel(const std::string& title, const std::string& description) = 0;
-    virtual void AddNoticeSchedule(const std::string& title, const std::string& message, int badgeCount, int delaySeconds) = 0;
+    virtual void AddNoticeSchedule(const std::string& title, const std::string& message, int badgeCount,
+                                   int delaySeconds) = 0;
     virtual void ClearAllNotices() = 0;
     /// The application is back from the background.
     virtual void OnResumeApp() = 0;

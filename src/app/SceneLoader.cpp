@@ -34,7 +34,8 @@ bool SceneLoader::Load(std::string sceneName, std::any param, OnLoadFailure onFa
     if (sceneName.empty() || IsLoading())
         return false;
     SceneLoader& loader = Instance();
-    loader.m_LoadCoroutine = loader.StartRoutine(loader.WaitForLoading(std::move(sceneName), std::move(param), std::move(onFailure)));
+    loader.m_LoadCoroutine =
+        loader.StartRoutine(loader.WaitForLoading(std::move(sceneName), std::move(param), std::move(onFailure)));
     return true;
 }
 

@@ -5,7 +5,9 @@
 
 REGISTER_COMPONENT(FadePresenter);
 
-void FadePresenter::Bind(engine::Fields& fields) { BIND(fadeView); }
+void FadePresenter::Bind(engine::Fields& fields) {
+    BIND(fadeView);
+}
 
 void FadePresenter::OnFirstActive() {
     fadeView->SetIsVisible(false);
@@ -14,8 +16,12 @@ void FadePresenter::OnFirstActive() {
     SetLoadProgress(1);
 }
 
-bool FadePresenter::IsFadeIn() const { return fadeView->IsFadeInNow(); }
-bool FadePresenter::IsFadeOut() const { return fadeView->IsFadeOutNow(); }
+bool FadePresenter::IsFadeIn() const {
+    return fadeView->IsFadeInNow();
+}
+bool FadePresenter::IsFadeOut() const {
+    return fadeView->IsFadeOutNow();
+}
 
 void FadePresenter::StartFadeOut() {
     if (!IsFadeOut())

@@ -10,4 +10,6 @@ void FadeView::Bind(engine::Fields& fields) {
     BIND(imgBackground);
 }
 
-void FadeView::SetFade(float fade) { imgBackground->GetMaterial().SetFloat("_Fade", engine::Clamp01(fade)); }
+void FadeView::SetFade(float fade) {
+    imgBackground->GetMaterial().SetFloat("_Fade", engine::Clamp01(fade));
+}

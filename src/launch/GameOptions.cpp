@@ -12,7 +12,8 @@ glm::ivec2 ParseSize(const std::string& text) {
     glm::ivec2 size(0);
     char cross = 0;
     std::istringstream stream(text);
-    if (!(stream >> size.x >> cross >> size.y) || cross != 'x' || !stream.eof() || glm::clamp(size, Smallest, Largest) != size)
+    if (!(stream >> size.x >> cross >> size.y) || cross != 'x' || !stream.eof() ||
+        glm::clamp(size, Smallest, Largest) != size)
         throw CommandLine::Error("--size needs a width and a height such as 720x1280, not \"" + text + "\"");
     return size;
 }

@@ -31,7 +31,8 @@ TEST(MasterLoading, AMissingOrDamagedTableStopsItByName) {
         CryptData::SealBase64(AppModel::EncryptKey(), R"([{"skill_id":1},{"skill_id":1}])")};
     for (const auto& resource : cases) {
         engine::resources::Override("Database/encmaster/dbm_skill", resource);
-        EXPECT_THAT([] { DBModel::Instance().LoadMasters(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("dbm_skill")));
+        EXPECT_THAT([] { DBModel::Instance().LoadMasters(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("dbm_skill")));
         EXPECT_FALSE(DBModel::Instance().IsLoadMasters());
     }
 }

@@ -45,9 +45,7 @@ int Run(CommandLine& arguments) {
         arguments.ExpectEnd();
         Bake(source, tests);
     } else if (command == "texts") {
-        const std::string code = arguments.Next("a language");
-        arguments.ExpectEnd();
-        std::cout << ShowTexts(code) << '\n';
+        std::cout << ShowTexts(LastArgument(arguments, "a language")) << '\n';
     } else if (command == "check") {
         arguments.ExpectEnd();
         const Findings findings = Check(source);

@@ -18,8 +18,10 @@ void AddDeviceCommands(Script& script) {
         session.Runtime().Resume();
         session.Step();
     });
-    script.Add("restart", "end the game without notice; the next command starts it on the same files", [&](const Words&) { session.Stop(); });
-    script.Add("clock SECONDS", "move the device's clock forward or back", [&](const Words& words) { session.ShiftClock(words.Number(0)); });
+    script.Add("restart", "end the game without notice; the next command starts it on the same files",
+               [&](const Words&) { session.Stop(); });
+    script.Add("clock SECONDS", "move the device's clock forward or back",
+               [&](const Words& words) { session.ShiftClock(words.Number(0)); });
     script.Add("time running|stopped", "fail unless game time is so", [&](const Words& words) {
         if (const std::string state = engine::TimeScale() > 0 ? "running" : "stopped"; state != words[0])
             throw std::runtime_error("game time is " + state);

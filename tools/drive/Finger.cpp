@@ -29,7 +29,8 @@ bool IsCalled(const Object& object, std::string_view name) {
     if (!name.starts_with('='))
         return object.Name() == name;
     const auto* text = object.Get<engine::Text>();
-    return text && std::ranges::equal(text->GetText(), name.substr(1), [](char a, char b) { return a == b || (a == ' ' && b == '_'); });
+    return text && std::ranges::equal(text->GetText(), name.substr(1),
+                                      [](char a, char b) { return a == b || (a == ' ' && b == '_'); });
 }
 
 void Collect(Object& object, std::string_view name, std::vector<Object*>& found) {
@@ -115,17 +116,21 @@ void finger::PrintTree(const Object& root, std::ostream& out, int depth) {
         return;
     const auto* text = root.Get<engine::Text>();
     const auto* lockable = root.Get<IUILocker>();
-    const bool listed = root.HasRect() && root.GetInParents<engine::Canvas>() && (text || lockable || !root.Children().empty());
+    const bool listed =
+        root.HasRect() && root.GetInParents<engine::Canvas>() && (text || lockable || !root.Children().empty());
     if (listed) {
         const engine::Rect rect = ScreenRect(root);
-        out << fmt::format("{:{}}{} [{:.0f} {:.0f} {:.0f}x{:.0f}]", "", depth, root.Name(), rect.x, engine::screen::Size().y - rect.Max().y, rect.width, rect.height)
+        out << fmt::format("{:{}}{} [{:.0f} {:.0f} {:.0f}x{:.0f}]", "", depth, root.Name(), rect.x,
+                           engine::screen::Size().y - rect.Max().y, rect.width, rect.height)
             << (lockable && lockable->IsLocked() ? " locked" : "") << (text ? " \"" + TextOf(root) + "\"" : "") << '\n';
     }
     for (const Object* child : root.Children())
         PrintTree(*child, out, depth + (listed ? 1 : 0));
 }
 
-void finger::Hold(Session& session, Vec2 point, float seconds) { Drag(session, point, point, 0, seconds); }
+void finger::Hold(Session& session, Vec2 point, float seconds) {
+    Drag(session, point, point, 0, seconds);
+}
 
 void finger::Drag(Session& session, Vec2 from, Vec2 to, float seconds, float holdSeconds) {
     constexpr int FingerId = 0;
@@ -145,7 +150,8 @@ void finger::Press(Session& session, const std::string& name) {
     const Object* target = nullptr;
     session.WaitUntil(name + " to take a tap", [&] {
         for (const Object* candidate : std::views::reverse(FindAll(name))) {
-            if (auto* scroll = candidate->GetInParents<engine::ScrollView>(); scroll && !CanPress(*candidate) && candidate->IsInside(scroll->Content()))
+            if (auto* scroll = candidate->GetInParents<engine::ScrollView>();
+                scroll && !CanPress(*candidate) && candidate->IsInside(scroll->Content()))
                 scroll->Reveal(*candidate);
             if (!SceneLoader::IsLoading() && CanPress(*candidate))
                 return (target = candidate) != nullptr;

@@ -28,7 +28,9 @@ bool IsReady(const engine::Object& object);
 void PrintTree(const engine::Object& root, std::ostream& out, int depth = 0);
 
 void Hold(Session& session, engine::Vec2 point, float seconds);
-inline void Tap(Session& session, engine::Vec2 point) { Hold(session, point, 0); }
+inline void Tap(Session& session, engine::Vec2 point) {
+    Hold(session, point, 0);
+}
 /// Moves in `seconds`, and then stays down for `holdSeconds`.
 void Drag(Session& session, engine::Vec2 from, engine::Vec2 to, float seconds, float holdSeconds = 0);
 /// What a player does: waits until the control can be used, scrolling to it if need be, taps it, and lets it react.

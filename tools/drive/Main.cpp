@@ -7,16 +7,17 @@
 int main(int argc, char** argv) {
     Session session({});
     Script script(session);
-    const std::string usage = std::string("Usage: coinmarch-drive [OPTION...] SCRIPT\n\n"
-                                          "Plays the game from a script (\"-\" for standard input), without a display.\n"
-                                          "Without --data-dir its files exist only in memory.\n\n") +
-                              GameOptions::Help +
-                              "  --seed N         for all random numbers\n"
-                              "  --now UNIX       the device's clock at the start\n"
-                              "  --lang CODE      the device's language: en, jp, cs, ct or es\n"
-                              "  --scene NAME     the first scene\n"
-                              "  --shots DIR      where pictures go\n\nCommands:\n" +
-                              script.Help();
+    const std::string usage =
+        std::string("Usage: coinmarch-drive [OPTION...] SCRIPT\n\n"
+                    "Plays the game from a script (\"-\" for standard input), without a display.\n"
+                    "Without --data-dir its files exist only in memory.\n\n") +
+        GameOptions::Help +
+        "  --seed N         for all random numbers\n"
+        "  --now UNIX       the device's clock at the start\n"
+        "  --lang CODE      the device's language: en, jp, cs, ct or es\n"
+        "  --scene NAME     the first scene\n"
+        "  --shots DIR      where pictures go\n\nCommands:\n" +
+        script.Help();
     return CommandLine::Main(argc, argv, usage, [&](CommandLine& arguments) {
         session.options.Read(arguments);
         const std::string file = arguments.Next("a script");

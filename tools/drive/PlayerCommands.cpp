@@ -57,7 +57,9 @@ Value SavedValue(const std::string& path) {
         } else if (step == "size") {
             value = static_cast<int>(value.AsArray().size());
         } else if (const size_t equals = step.find('='); equals != step.npos) {
-            const auto row = std::ranges::find(value.AsArray(), step.substr(equals + 1), [&](const Value& each) { return each[step.substr(0, equals)].ToJson(); });
+            const auto row = std::ranges::find(value.AsArray(), step.substr(equals + 1), [&](const Value& each) {
+                return each[step.substr(0, equals)].ToJson();
+            });
             if (row == value.AsArray().end())
                 return 0;
             value = Value(*row);
@@ -74,7 +76,8 @@ double SavedNumber(const std::string& path) {
 }
 
 bool Compare(double left, const std::string& relation, double right) {
-    const std::map<std::string, bool> outcomes = {{"==", left == right}, {"!=", left != right}, {"<", left < right}, {"<=", left <= right}, {">", left > right}, {">=", left >= right}};
+    const std::map<std::string, bool> outcomes = {{"==", left == right}, {"!=", left != right}, {"<", left < right},
+                                                  {"<=", left <= right}, {">", left > right},   {">=", left >= right}};
     if (!outcomes.contains(relation))
         throw std::runtime_error("no such comparison: " + relation);
     return outcomes.at(relation);
@@ -109,32 +112,41 @@ void ChangePlayer(Session& session, const std::function<void()>& change) {
 
 } // namespace
 
-void AddPlayerChange(Script& script, const std::string& usage, const std::string& help, std::function<void(const Words&)> change) {
-    script.Add(usage, help, [&script, change = std::move(change)](const Words& words) { ChangePlayer(script.session, [&] { change(words); }); });
+void AddPlayerChange(Script& script, const std::string& usage, const std::string& help,
+                     std::function<void(const Words&)> change) {
+    script.Add(usage, help, [&script, change = std::move(change)](const Words& words) {
+        ChangePlayer(script.session, [&] { change(words); });
+    });
 }
 
 void AddPlayerCommands(Script& script) {
     AddPlayerChange(script, "give KIND [ID] N", "gold N, gems N, item ID N, material ID N, or guard ID RARITY",
                     [](const Words& words) { InventoryModel::Instance().ObtainReward(RewardOf(words)); });
-    AddPlayerChange(script, "skip-tutorial [STEP...]", "mark all tutorial steps as done, but for those named", [](const Words& words) {
-        SystemSetting setting = AppModel::Instance().systemSetting();
-        setting.tutosteps.resize(TutorialSteps);
-        std::iota(setting.tutosteps.begin(), setting.tutosteps.end(), 1);
-        for (size_t i = 0; i < words.Count(); ++i)
-            std::erase(setting.tutosteps, words.Int(i));
-        AppModel::Instance().SaveSetting(setting);
-    });
+    AddPlayerChange(script, "skip-tutorial [STEP...]", "mark all tutorial steps as done, but for those named",
+                    [](const Words& words) {
+                        SystemSetting setting = AppModel::Instance().systemSetting();
+                        setting.tutosteps.resize(TutorialSteps);
+                        std::iota(setting.tutosteps.begin(), setting.tutosteps.end(), 1);
+                        for (size_t i = 0; i < words.Count(); ++i)
+                            std::erase(setting.tutosteps, words.Int(i));
+                        AppModel::Instance().SaveSetting(setting);
+                    });
 
     const auto remembered = std::make_shared<std::map<std::string, double>>();
-    script.Add("remember PATH", "note a saved number, for \"before\"", [remembered](const Words& words) { (*remembered)[words[0]] = SavedNumber(words[0]); });
-    script.Add("saved PATH [OP N|before [N]]", "print a saved value, or compare it, e.g. t_user.0.gold == before -500", [remembered](const Words& words) {
-        if (words.Count() == 1) {
-            std::cout << SavedValue(words[0]).ToJson() << '\n';
-            return;
-        }
-        const double actual = SavedNumber(words[0]);
-        const double expected = words[2] != "before" ? words.Number(2) : remembered->at(words[0]) + (words.Count() > 3 ? words.Number(3) : 0);
-        if (!Compare(actual, words[1], expected))
-            throw std::runtime_error(fmt::format("{} is {}, not {} {}", words[0], actual, words[1], expected));
-    });
+    script.Add("remember PATH", "note a saved number, for \"before\"",
+               [remembered](const Words& words) { (*remembered)[words[0]] = SavedNumber(words[0]); });
+    script.Add("saved PATH [OP N|before [N]]", "print a saved value, or compare it, e.g. t_user.0.gold == before -500",
+               [remembered](const Words& words) {
+                   if (words.Count() == 1) {
+                       std::cout << SavedValue(words[0]).ToJson() << '\n';
+                       return;
+                   }
+                   const double actual = SavedNumber(words[0]);
+                   const double expected = words[2] != "before"
+                                               ? words.Number(2)
+                                               : remembered->at(words[0]) + (words.Count() > 3 ? words.Number(3) : 0);
+                   if (!Compare(actual, words[1], expected))
+                       throw std::runtime_error(
+                           fmt::format("{} is {}, not {} {}", words[0], actual, words[1], expected));
+               });
 }

@@ -26,12 +26,13 @@ double Words::Number(size_t index) const {
     return std::stod(m_Words[index]);
 }
 
-std::string Words::From(size_t index) const { return fmt::to_string(fmt::join(&(*this)[index], m_Words.data() + m_Words.size(), " ")); }
+std::string Words::From(size_t index) const {
+    return fmt::to_string(fmt::join(&(*this)[index], m_Words.data() + m_Words.size(), " "));
+}
 
 Script::Script(Session& session) : session(session) {
-    Add("include FILE", "play another script, named from this one's folder", [this](const Words& words) {
-        RunFile((m_Files.empty() ? "" : m_Files.back().parent_path()) / words[0]);
-    });
+    Add("include FILE", "play another script, named from this one's folder",
+        [this](const Words& words) { RunFile((m_Files.empty() ? "" : m_Files.back().parent_path()) / words[0]); });
     Add("repeat N COMMAND", "play a command N times", [this](const Words& words) {
         for (int i = 0; i < words.Int(0); ++i)
             RunLine(words.From(1));

@@ -60,4 +60,5 @@ void AddPlayerCommands(Script& script);
 
 /// Adds a command that changes the player through the models, and saves. Given before the game starts, it prepares the
 /// files that the game will find.
-void AddPlayerChange(Script& script, const std::string& usage, const std::string& help, std::function<void(const Words&)> change);
+void AddPlayerChange(Script& script, const std::string& usage, const std::string& help,
+                     std::function<void(const Words&)> change);

@@ -16,7 +16,8 @@
 
 namespace {
 
-const std::map<std::string, std::string> Locales = {{"en", "en_US"}, {"jp", "ja_JP"}, {"cs", "zh_CN"}, {"ct", "zh_TW"}, {"es", "es_ES"}};
+const std::map<std::string, std::string> Locales = {
+    {"en", "en_US"}, {"jp", "ja_JP"}, {"cs", "zh_CN"}, {"ct", "zh_TW"}, {"es", "es_ES"}};
 
 } // namespace
 
@@ -97,7 +98,8 @@ void Session::WaitUntil(const std::string& what, const std::function<bool()>& co
 engine::Renderer& Session::Draw() {
     Runtime();
     if (!m_Renderer) {
-        m_Window = std::make_unique<engine::Window>(engine::Window::Kind::Offscreen, "", glm::ivec2(engine::screen::Size()));
+        m_Window =
+            std::make_unique<engine::Window>(engine::Window::Kind::Offscreen, "", glm::ivec2(engine::screen::Size()));
         m_Renderer = std::make_unique<engine::Renderer>();
     }
     m_Renderer->DrawOffscreen();

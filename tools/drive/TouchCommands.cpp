@@ -12,20 +12,25 @@ using engine::Vec2;
 namespace {
 
 /// Scripts give points as a picture has them: from the top left.
-Vec2 PointAt(const Words& words, size_t index) { return {words.Number(index), engine::screen::Height() - words.Number(index + 1)}; }
+Vec2 PointAt(const Words& words, size_t index) {
+    return {words.Number(index), engine::screen::Height() - words.Number(index + 1)};
+}
 
 Vec2 MiddleOf(Session& session, const std::string& name) {
     session.Runtime();
     return finger::ScreenRect(finger::Require(name)).Center();
 }
 
-float Timeout(const Words& words) { return words.Count() > 1 ? words.Seconds(1) : Session::DefaultTimeout; }
+float Timeout(const Words& words) {
+    return words.Count() > 1 ? words.Seconds(1) : Session::DefaultTimeout;
+}
 
 void AddWaits(Script& script, Session& session) {
     script.Add("wait SECONDS", "let real time pass", [&](const Words& words) { session.Wait(words.Seconds(0)); });
     script.Add("until NAME [SECONDS]", "wait until it is on screen and not locked", [&](const Words& words) {
         const auto isReady = [](const engine::Object* object) { return finger::IsReady(*object); };
-        session.WaitUntil(words[0], [&] { return std::ranges::any_of(finger::FindAll(words[0]), isReady); }, Timeout(words));
+        session.WaitUntil(
+            words[0], [&] { return std::ranges::any_of(finger::FindAll(words[0]), isReady); }, Timeout(words));
     });
     script.Add("gone NAME [SECONDS]", "wait until it is not on screen", [&](const Words& words) {
         session.WaitUntil(words[0] + " to go", [&] { return !finger::Find(words[0]); }, Timeout(words));
@@ -52,9 +57,8 @@ void AddGestures(Script& script, Session& session) {
             session.Wait(0.07f);
         }
     });
-    script.Add("hold NAME SECONDS", "keep a finger on it", [&](const Words& words) {
-        finger::Hold(session, MiddleOf(session, words[0]), words.Seconds(1));
-    });
+    script.Add("hold NAME SECONDS", "keep a finger on it",
+               [&](const Words& words) { finger::Hold(session, MiddleOf(session, words[0]), words.Seconds(1)); });
     script.Add("drag X Y X Y [SECONDS]", "drag, and stay down that long at the end", [&](const Words& words) {
         finger::Drag(session, PointAt(words, 0), PointAt(words, 2), 0.2f, words.Count() > 4 ? words.Seconds(4) : 0);
     });

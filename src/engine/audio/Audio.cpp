@@ -27,7 +27,9 @@ struct Mixer {
     double musicStartedAt = 0;
 } s_Mixer;
 
-int MixerVolume(float volume) { return static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME); }
+int MixerVolume(float volume) {
+    return static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME);
+}
 
 } // namespace
 
@@ -38,7 +40,8 @@ AudioClip AudioClip::Find(std::string_view resource) {
 }
 
 AudioDevice::AudioDevice() {
-    s_Mixer.isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0;
+    s_Mixer.isOpen =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0;
     if (s_Mixer.isOpen)
         Mix_AllocateChannels(EffectChannels);
 }
@@ -76,7 +79,9 @@ void audio::StopEffects() {
         Mix_HaltChannel(AnyChannel);
 }
 
-bool audio::IsEffectPlaying() { return s_Mixer.isOpen && Mix_Playing(AnyChannel) > 0; }
+bool audio::IsEffectPlaying() {
+    return s_Mixer.isOpen && Mix_Playing(AnyChannel) > 0;
+}
 
 void audio::SetEffectVolume(float volume) {
     if (s_Mixer.isOpen)
@@ -102,12 +107,19 @@ void audio::StopMusic() {
     s_Mixer.music = {};
 }
 
-bool audio::IsMusicPlaying() { return s_Mixer.stream ? Mix_PlayingMusic() != 0 : static_cast<bool>(s_Mixer.music); }
-AudioClip audio::Music() { return s_Mixer.music; }
-bool audio::IsMusicLooping() { return s_Mixer.musicLoops; }
+bool audio::IsMusicPlaying() {
+    return s_Mixer.stream ? Mix_PlayingMusic() != 0 : static_cast<bool>(s_Mixer.music);
+}
+AudioClip audio::Music() {
+    return s_Mixer.music;
+}
+bool audio::IsMusicLooping() {
+    return s_Mixer.musicLoops;
+}
 
 float audio::MusicPosition() {
-    return static_cast<float>(s_Mixer.stream ? Mix_GetMusicPosition(s_Mixer.stream) : RealTime() - s_Mixer.musicStartedAt);
+    return static_cast<float>(s_Mixer.stream ? Mix_GetMusicPosition(s_Mixer.stream)
+                                             : RealTime() - s_Mixer.musicStartedAt);
 }
 
 void audio::SetMusicVolume(float volume) {

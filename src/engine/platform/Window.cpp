@@ -40,7 +40,8 @@ Window::Window(Kind kind, const std::string& title, std::optional<glm::ivec2> si
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         Fail("no display");
     // Left to itself, the library falls back on a window that nobody can see.
-    if (kind == Kind::Desktop && !SDL_getenv("SDL_VIDEODRIVER") && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+    if (kind == Kind::Desktop && !SDL_getenv("SDL_VIDEODRIVER") &&
+        SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
         SDL_SetError("neither X11 nor Wayland answers");
         Fail("no display");
     }
@@ -66,7 +67,8 @@ Window::~Window() {
 }
 
 void Window::SetIcon(const Pixels& icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.data.data()), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.data.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(m_Window, surface);
     SDL_FreeSurface(surface);
 }
@@ -77,7 +79,9 @@ Vec2 Window::PixelSize() const {
     return size;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(m_Window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(m_Window);
+}
 
 void Window::PollEvents(const std::function<void(Notice)>& onNotice) {
     if (m_IsHidden)
@@ -100,7 +104,8 @@ Vec2 Window::MouseToScreen(int x, int y) const {
 
 void Window::Handle(const SDL_Event& event, const std::function<void(Notice)>& onNotice) {
     const auto finger = [&](Pointer type) {
-        input::Post({type, ToScreen({event.tfinger.x, event.tfinger.y}), static_cast<int>(event.tfinger.fingerId & SDL_MAX_SINT32)});
+        input::Post({type, ToScreen({event.tfinger.x, event.tfinger.y}),
+                     static_cast<int>(event.tfinger.fingerId & SDL_MAX_SINT32)});
     };
     switch (event.type) {
     case SDL_QUIT: onNotice(Notice::Quit); break;
@@ -111,10 +116,14 @@ void Window::Handle(const SDL_Event& event, const std::function<void(Notice)>& o
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            input::Post({event.button.state == SDL_PRESSED ? Pointer::Down : Pointer::Up, MouseToScreen(event.button.x, event.button.y)});
+            input::Post({event.button.state == SDL_PRESSED ? Pointer::Down : Pointer::Up,
+                         MouseToScreen(event.button.x, event.button.y)});
         break;
     case SDL_MOUSEWHEEL:
-        input::Post({Pointer::Wheel, input::MousePosition(), PointerInput::Mouse, {event.wheel.preciseX, event.wheel.preciseY}});
+        input::Post({Pointer::Wheel,
+                     input::MousePosition(),
+                     PointerInput::Mouse,
+                     {event.wheel.preciseX, event.wheel.preciseY}});
         break;
     case SDL_TEXTINPUT: input::PostText(event.text.text); break;
     case SDL_KEYDOWN:

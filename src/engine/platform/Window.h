@@ -28,7 +28,8 @@ public:
 
     void SetIcon(const Pixels& icon);
     Vec2 PixelSize() const;
-    /// Posts pointer input to the engine and reports the rest. While the window is hidden it sleeps until there is some.
+    /// Posts pointer input to the engine and reports the rest. While the window is hidden it sleeps until there is
+    /// some.
     void PollEvents(const std::function<void(Notice)>& onNotice);
     void Present();
 
