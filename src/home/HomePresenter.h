@@ -7,6 +7,7 @@
 #include "rules/player/MaterialInfo.h"
 #include "rules/progress/LoginBonusInfo.h"
 #include "rules/progress/QuestInfo.h"
+#include "screens/equipment/EquipmentConfirmPopup.h"
 
 class GameMaster;
 class HomeStage;
@@ -121,6 +122,23 @@ private:
     // Actions on the world map (HomePresenterMap.cpp)
 
     // Characters, parties and equipment (HomePresenterCharacters.cpp)
+    void OnChangePartyMember(int partyNo);
+    void OnShowPartyCharaInExplorePrepare(PartySelectPopup& popup, int64_t characterUId);
+    void OnShowPartyInExplorePrepare(PartySelectPopup& popup, int partyNo);
+    void OnShowExploreTower();
+    /// False, and no change, without the character, the gold or room below the level cap. `onGold` hears what is left.
+    static bool OnCharaEnhance(int64_t characterUId, int lvCount, engine::Callback<int64_t> onGold);
+    void OnCharaMerge(int64_t mainUId, int64_t subUId);
+    void OnCharaTerminate(int64_t characterUId);
+    void ShowConfirmEquip(UIView* parent, const MaterialInfo& material,
+                          engine::Callback<EquipmentConfirmPopup::DoneAction> onClose);
+    /// A material of 0 or less empties the slot.
+    void OnEquipMaterial(int64_t characterUId, int materialId, DBTCharacter::EquipSlot slot);
+    /// `onClose` takes whether the slot was changed, and the gold.
+    void OnShowEquipments(UIView* parent, const CharaStatusPtr& status, DBTCharacter::EquipSlot slot,
+                          engine::Callback<bool, int64_t> onClose);
+    /// Shows the current party on its page and in the town.
+    void RefreshPartyDisplay();
 
     // Industries, crafting and selling (HomePresenterEconomy.cpp)
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/base/UIBasePopup.h"
+#include "ui/base/UISoundButton.h"
+
+class CharaStatus;
+class IconPanel;
+
+/// Asks whether to dismiss a character, showing the gold that it brings. Reports once, after it has closed.
+class CharaTerminatePopup : public UIBasePopup {
+public:
+    enum class DoneAction { None, Decide };
+
+    void Bind(engine::Fields& fields) override;
+    void ShowTerminate(UIView* parent, const CharaStatus& status, int gold, engine::Callback<DoneAction> onClose);
+
+protected:
+    void OnFirstActive() override;
+
+private:
+    engine::Handle<engine::Text> lblGold;
+    engine::Handle<IconPanel> pnlChara;
+    engine::Handle<UISoundButton> btnDecide, btnClose;
+    DoneAction doneAction = DoneAction::None;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "screens/party/PartyDeckPopup.h"
+
+/// Asks which deck goes out on a run. It changes nothing itself, and reports once, after it has closed.
+class PartySelectPopup : public PartyDeckPopup {
+public:
+    enum class DoneAction { None, Decide };
+
+    static constexpr engine::Vec3 TutoOffsetButton{-25, 1, 0};
+
+    void Bind(engine::Fields& fields) override;
+    /// `onClose` also receives the deck that was on show, whatever the answer.
+    void ShowExploreParty(UIView* parent, int nowPartyNo, std::vector<PartyInfo> parties,
+                          engine::Callback<DoneAction, int> onClose);
+
+    /// With the deck on show.
+    engine::Callback<int> onShowParty;
+
+protected:
+    void SetupEvent() override;
+    void OnUnlockModal() override;
+
+private:
+    void PointAtDecide() const;
+
+    engine::Handle<UISoundButton> btnDecide;
+    engine::Handle<UISoundButton> btnParty;
+    DoneAction doneAction = DoneAction::None;
+};
