@@ -17,6 +17,7 @@ void Bake(const Baker::Path& source, const Baker::Path& tests) {
     BakeArt(baker);
     BakeAnimation(baker);
     BakeTexts(baker);
+    BakeSounds(baker);
 
     BakeScenes(baker, source);
     baker.Sweep();

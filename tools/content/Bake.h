@@ -14,6 +14,7 @@ void BakeShaders(Baker& baker);
 void BakeArt(Baker& baker);
 void BakeAnimation(Baker& baker);
 void BakeTexts(Baker& baker);
+void BakeSounds(Baker& baker);
 
 /// Scenes and templates may use the styles below `styleSource` as well as their own.
 void BakeScenes(Baker& baker, const Baker::Path& styleSource);

@@ -92,9 +92,14 @@ void BakeArt(Baker& baker) {
     };
     InParallel(sheets.size(), [&](std::size_t i) {
         baker.Job(cacheName(sheets[i]), sheets[i].inputs, [&](Baker::Output& output) {
+            const std::vector<Pixels> pictures = Rasterise(sheets[i]);
             std::string bytes;
-            for (const Pixels& picture : Rasterise(sheets[i]))
-                bytes += picture.Encode();
+            for (std::size_t sprite = 0; sprite < pictures.size(); ++sprite) {
+                bytes += pictures[sprite].Encode();
+                // The window needs this one on its own, before there are any textures.
+                if (sheets[i].sprites[sprite].name == "logos/window_icon")
+                    output.Write("WindowIcon", pictures[sprite].Encode());
+            }
             output.Write(cacheName(sheets[i]), bytes);
         });
     });

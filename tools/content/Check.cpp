@@ -1,5 +1,6 @@
 #include "tools/content/Check.h"
 
+#include "app/SoundPlayer.h"
 #include "tools/content/check/DesignChecks.h"
 
 Findings Check(const std::filesystem::path& source) {
@@ -7,5 +8,9 @@ Findings Check(const std::filesystem::path& source) {
     CheckDesign(data);
     CheckGlyphs(data);
     CheckTableSprites(data);
+    for (const std::string& clip : AppRes::ClipPaths()) {
+        if (!engine::AudioClip::Find(clip))
+            data.findings.push_back("sound/sounds.yaml: no clip for " + clip);
+    }
     return data.findings;
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/Pixels.h"
 #include "engine/scene/Screen.h"
 
@@ -66,9 +67,14 @@ Window::~Window() {
     SDL_Quit();
 }
 
-void Window::SetIcon(const Pixels& icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.data.data()), icon.width,
-                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+void Window::SetIcon(std::string_view resource) {
+    const auto bytes = resources::Read(resource);
+    if (!bytes)
+        return;
+    std::string_view unread = *bytes;
+    Pixels icon = Pixels::Decode(unread);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.data.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(m_Window, surface);
     SDL_FreeSurface(surface);
 }

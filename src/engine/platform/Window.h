@@ -11,8 +11,6 @@ union SDL_Event;
 
 namespace engine {
 
-struct Pixels;
-
 /// A window with a current OpenGL ES 3 context. Throws when there can be none.
 class Window {
 public:
@@ -26,7 +24,8 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
-    void SetIcon(const Pixels& icon);
+    /// From a resource that holds encoded `Pixels`, if there is one.
+    void SetIcon(std::string_view resource);
     Vec2 PixelSize() const;
     /// Posts pointer input to the engine and reports the rest. While the window is hidden it sleeps until there is
     /// some.
