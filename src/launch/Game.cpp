@@ -3,10 +3,12 @@
 #include "app/AppManager.h"
 #include "app/SingletonBase.h"
 #include "rules/GameRules.h"
+#include "services/PlatformServices.h"
 #include "ui/base/UIShaderUpdater.h"
 
 Game::Game(const std::string& bootScene) : m_Runtime(std::make_unique<engine::Runtime>()) {
     InstallGameRules();
+    PlatformServices::Install();
 
     const engine::Object* cameras = engine::templates::Find("Prefabs/App/cameras");
     if (!cameras)

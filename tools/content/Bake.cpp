@@ -14,6 +14,7 @@ void Bake(const Baker::Path& source, const Baker::Path& tests) {
     BakeServerSetting(baker);
     BakeFonts(baker);
     BakeShaders(baker);
+    BakePages(baker);
     BakeArt(baker);
     BakeAnimation(baker);
     BakeTexts(baker);

@@ -11,6 +11,7 @@ void BakeTables(Baker& baker);
 void BakeServerSetting(Baker& baker);
 void BakeFonts(Baker& baker);
 void BakeShaders(Baker& baker);
+void BakePages(Baker& baker);
 void BakeArt(Baker& baker);
 void BakeAnimation(Baker& baker);
 void BakeTexts(Baker& baker);

@@ -99,7 +99,7 @@ public:
     bool CheckAlreadyAchieved(bool isWorldOnly);
 
     /// For analytics: the ids of the achievement quests achieved within one second, reported together.
-    engine::Callback<const std::vector<int>&> onLogAchieve;
+    static inline engine::Callback<const std::vector<int>&> onLogAchieve;
 
 private:
     /// How many daily and weekly quests a hook has just achieved.
