@@ -12,7 +12,8 @@
 
 void PlatformServices::Install() {
     AppManager::services = &Instance();
-    AppModel::SetFreeAdQuery([] { return PurchaseModel::ExistInstance() && PurchaseModel::Instance().IsBuyRemoveAd(); });
+    AppModel::SetFreeAdQuery(
+        [] { return PurchaseModel::ExistInstance() && PurchaseModel::Instance().IsBuyRemoveAd(); });
     QuestModel::onLogAchieve = {&Instance(), FirebaseModel::LogEventAchieve};
     KPILogModel::DisableEngineAnalyticsOnStartup();
 }
@@ -21,7 +22,8 @@ void PlatformServices::RegisterNoticeChannel(const std::string& title, const std
     LocalNotificationManager::Instance().RegisterNoticeChannel(title, description);
 }
 
-void PlatformServices::AddNoticeSchedule(const std::string& title, const std::string& message, int badgeCount, int delaySeconds) {
+void PlatformServices::AddNoticeSchedule(const std::string& title, const std::string& message, int badgeCount,
+                                         int delaySeconds) {
     LocalNotificationManager::Instance().AddSchedule(title, message, badgeCount, delaySeconds);
 }
 

@@ -10,7 +10,8 @@ public:
     static void Install();
 
     void RegisterNoticeChannel(const std::string& title, const std::string& description) override;
-    void AddNoticeSchedule(const std::string& title, const std::string& message, int badgeCount, int delaySeconds) override;
+    void AddNoticeSchedule(const std::string& title, const std::string& message, int badgeCount,
+                           int delaySeconds) override;
     void ClearAllNotices() override;
     void OnResumeApp() override;
     void RequestReview(engine::Callback<bool> onDone) override;

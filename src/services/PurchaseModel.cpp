@@ -22,9 +22,10 @@ void PurchaseModel::OnInit() {
         const auto saved = m_DBTPurchaseCache->Find(item.product_id);
         entry.isPurchesed = saved && saved->IsPurchesed();
     }
-    Clients::Store().Initialize(std::move(definitions), {.onInitialized = {this, &PurchaseModel::OnInitialized},
-                                                         .onPurchase = {this, &PurchaseModel::ProcessPurchase},
-                                                         .onPurchaseFailed = {this, [this] { ReportPurchase(false); }}});
+    Clients::Store().Initialize(std::move(definitions),
+                                {.onInitialized = {this, &PurchaseModel::OnInitialized},
+                                 .onPurchase = {this, &PurchaseModel::ProcessPurchase},
+                                 .onPurchaseFailed = {this, [this] { ReportPurchase(false); }}});
 }
 
 void PurchaseModel::OnInitialized() {

@@ -41,5 +41,6 @@ engine::Routine WaitForCapture(std::string message, std::string link, engine::Ca
 
 void SocialShareManager::ShareScreen(std::string message, std::string link, engine::Callback<> onDone) {
     m_Capture.Stop();
-    m_Capture = AppManager::Instance().StartRoutine(WaitForCapture(std::move(message), std::move(link), std::move(onDone)));
+    m_Capture =
+        AppManager::Instance().StartRoutine(WaitForCapture(std::move(message), std::move(link), std::move(onDone)));
 }

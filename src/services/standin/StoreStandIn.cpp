@@ -36,7 +36,8 @@ std::vector<IStore::Product> StoreStandIn::Products() const {
 }
 
 IStore::Product StoreStandIn::Describe(const std::string& productId) const {
-    const auto item = DBModel::Instance().dbMPurchaseItemCache().FindByProductKey(productId).value_or(DBMPurchaseItem());
+    const auto item =
+        DBModel::Instance().dbMPurchaseItemCache().FindByProductKey(productId).value_or(DBMPurchaseItem());
     return {.id = productId,
             .title = AppText::GetStr(item.name_key),
             .description = AppText::GetStr(item.info_key),
@@ -49,7 +50,9 @@ void StoreStandIn::InitiatePurchase(const std::string& productId, const std::str
     Record("InitiatePurchase " + productId + " " + developerPayload);
     if (failsTransactions)
         return Later(m_Listener.onPurchaseFailed);
-    const auto onClose = [this, productId](bool isBought) { isBought ? Sell(productId) : m_Listener.onPurchaseFailed(); };
+    const auto onClose = [this, productId](bool isBought) {
+        isBought ? Sell(productId) : m_Listener.onPurchaseFailed();
+    };
     StoreDialog::Open(Describe(productId), {this, onClose});
 }
 
