@@ -75,9 +75,16 @@ void TutorialPopup::SwitchShow() {
         return GetObject().MoveToFront();
     if (!IsVisible())
         return;
-    const bool isInPlace = GetObject().SiblingIndex() == IndexInShow;
+    const bool isInPlace = !IsCovered();
     rtAction->SetActive(isInPlace && IsShowPointer);
     rtArea->SetActive(isInPlace && IsShowArea);
+}
+
+bool TutorialPopup::IsCovered() const {
+    // Only views count: banners and counters also move to the front, but leave the screen in reach.
+    const auto& siblings = GetObject().Parent()->Children();
+    return std::any_of(siblings.begin() + GetObject().SiblingIndex() + 1, siblings.end(),
+                       [](const engine::Object* sibling) { return sibling->IsActive() && sibling->Get<UIView>(); });
 }
 
 void TutorialPopup::Place(engine::Object& hint, engine::Vec3 pos, engine::Vec3 offsetUI) const {
@@ -97,5 +104,4 @@ void TutorialPopup::Open() {
               effPointer->SetActive(false);
               m_IsLockShow = false;
           }});
-    IndexInShow = GetObject().SiblingIndex();
 }

@@ -27,6 +27,7 @@ public:
     void SetIsLockShow(bool locked) { m_IsLockShow = locked; }
 
 private:
+    bool IsCovered() const;
     void Place(engine::Object& hint, engine::Vec3 pos, engine::Vec3 offsetUI) const;
     void PlayHands();
     void Open();
@@ -38,7 +39,6 @@ private:
     std::array<engine::Handle<engine::Object>, TutorialPoint::CountDir> imgHands;
     engine::Handle<engine::Object> effPointer;
     std::vector<engine::Tween> m_LoopAnimation;
-    int IndexInShow = 0;
     bool IsShowPointer = false;
     bool IsShowArea = false;
     bool m_IsLockShow = false;
