@@ -14,6 +14,7 @@ class HomeStage;
 struct CharaStorageInfo;
 struct DBMWorld;
 struct DropCharaInfo;
+struct InvestmentInfo;
 struct PassDayWorldInfo;
 struct SystemSetting;
 struct TitleInfo;
@@ -141,6 +142,19 @@ private:
     void RefreshPartyDisplay();
 
     // Industries, crafting and selling (HomePresenterEconomy.cpp)
+    /// Offers the contract, or shows the industry if it has one. Positions are those of the tapped button.
+    void OnCheckIndustryContract(engine::Vec3 position, const IndustryInfo& industry);
+    void OnContract(engine::Vec3 position, const DBMIndustry& industry);
+    void OnShowIndustryDetail(engine::Vec3 position, int64_t gold, const IndustryInfo& industry);
+    void OnInvestment(int industryId);
+    void OnCraft(const InvestmentInfo& recipe, int count);
+    void OnSellMaterial(const MaterialInfo& material, int count);
+    void OnShowMaterialInfo(const DBMMaterial& material, engine::Vec3 position, engine::Vec3 offset);
+    /// Fetches `m_IndustryInfos` anew and shows them, keeping the scroll position.
+    void RefreshIndustries();
+    /// Refills the open detail popup, and answers the industry as it now stands.
+    IndustryInfo RefreshIndustryDetail(int industryId);
+    void AddIndustryShop(const IndustryInfo& industry);
 
     // Presents, quests, time bonuses and loot boxes (HomePresenterRewards.cpp)
 

@@ -77,7 +77,8 @@ void GuildActionPanel::SetMaterials(const std::vector<MaterialInfo>& infos,
         MaterialButton& button = AddRow(btnMaterialBase, m_MaterialButtonList);
         button.GetObject().SetName(info.m_material.icon_key);
         button.SetMaterialInfo(info);
-        button.onClick.Add(this, [onSelect, info](UIReactor& tapped) { onSelect(info, tapped.GetObject().Position()); });
+        button.onClick.Add(this,
+                           [onSelect, info](UIReactor& tapped) { onSelect(info, tapped.GetObject().Position()); });
     }
     if (isRefreshScroll)
         scrInventory->ToScrollTop();

@@ -13,8 +13,8 @@ namespace engine {
 class Image;
 }
 
-/// Announces level-ups and new trade skills over the home screen, on real time. Announcements never overlap: they queue,
-/// and a long queue is hurried through.
+/// Announces level-ups and new trade skills over the home screen, on real time. Announcements never overlap: they
+/// queue, and a long queue is hurried through.
 class GuildEnhancePanel : public UIAlphaPanel {
 public:
     void Bind(engine::Fields& fields) override;
