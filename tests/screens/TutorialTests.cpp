@@ -1,0 +1,118 @@
+#include "app/AppManager.h"
+#include "data/AppModel.h"
+#include "engine/core/Time.h"
+#include "screens/guild/GuildEnhancePanel.h"
+#include "screens/tutorial/TutoHintPopup.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/TutorialPopup.h"
+#include "tests/screens/GuildScene.h"
+#include "ui/panels/ConfirmMessagePopup.h"
+
+namespace {
+
+using enum TutorialStep;
+
+TutorialManager& Tutorial() {
+    return TutorialManager::Instance();
+}
+
+std::vector<int> FinishDueSteps() {
+    std::vector<int> steps;
+    for (TutorialStep step; (step = Tutorial().NowNeedStep()) != None; Tutorial().DoneStep(step))
+        steps.push_back(int(step));
+    return steps;
+}
+
+TEST(TutorialSteps, ComeByPriorityAndLockedOnesArePassedOver) {
+    const struct {
+        std::vector<int> unlocked, due;
+    } stages[] = {
+        {{}, {1, 2, 3, 4, 5}},
+        {{14}, {}},
+        {{6}, {6, 7, 8, 9, 10, 13, 11, 14, 15, 16}},
+        {{20}, {}},
+        {{12, 17, 18, 19}, {12, 19, 20, 21, 17, 18, 22}},
+    };
+    for (const auto& [unlocked, due] : stages) {
+        EXPECT_FALSE(Tutorial().IsTutorialEnded());
+        for (const int step : unlocked)
+            EXPECT_TRUE(Tutorial().UnlockTutoStep(TutorialStep(step)));
+        EXPECT_EQ(FinishDueSteps(), due);
+    }
+    EXPECT_TRUE(Tutorial().IsTutorialEnded());
+    EXPECT_FALSE(Tutorial().UnlockTutoStep(Tuto_Guild01));
+    EXPECT_FALSE(Tutorial().IsUnlockStep(Tuto_Guild01));
+}
+
+TEST(TutorialSteps, DoneStepsSurviveARestartAndUnlocksDoNot) {
+    Tutorial().Init({.tutosteps = {99, 1, 2, 4, 3}});
+    Tutorial().UnlockTutoStep(Tuto_Explore05);
+    EXPECT_FALSE(Tutorial().CheckNowAndDone(Tuto_Explore05));
+    EXPECT_TRUE(Tutorial().CheckNowAndDone(Tuto_Explore04));
+
+    Singletons::Reset();
+    ASSERT_TRUE(AppModel::Instance().LoadConfig());
+    EXPECT_EQ(AppModel::Instance().systemSetting().tutosteps, (std::vector{99, 1, 2, 4, 3, 5}));
+    Tutorial().Init(AppModel::Instance().systemSetting());
+    EXPECT_EQ(Tutorial().NowNeedStep(), None);
+}
+
+TEST(TutorialSteps, NameTheirTexts) {
+    EXPECT_EQ(TutorialManager::GetStepKeyTitle(Tuto_Introduction), "tuto_start_title01");
+    EXPECT_EQ(TutorialManager::GetStepKeyText(Tuto_Shop01), "tuto_gacha_hint01");
+    EXPECT_EQ(TutorialManager::GetStepKeyText(Tuto_Share), "tuto_share_hint01");
+    EXPECT_EQ(TutorialManager::GetStepKeyText(None), "");
+    EXPECT_EQ(TutorialManager::GetStepKeyTitle(TutorialStep(23)), "");
+}
+
+class TutorialViews : public GuildScene {
+protected:
+    TutorialViews() {
+        The<TutorialPopup>().ServeTutorial(The<ConfirmMessagePopup>());
+        UIView::onChangeSibiling = {this, [] { The<TutorialPopup>().SwitchShow(); }};
+    }
+
+    static bool IsHandShown() { return At("tutorialPopup/handLeft").IsActiveInHierarchy(); }
+};
+
+TEST_F(TutorialViews, AMessageStopsTimeAndDropsASecondOne) {
+    int firstClosed = 0, secondClosed = 0;
+    Tutorial().ExplainIfDue(Tuto_Introduction, TutorialInfo::VAlign::Bottom, {this, [&] { ++firstClosed; }});
+    Tutorial().ShowMessage(Tuto_Share, {this, [&] { ++secondClosed; }});
+    Settle();
+    EXPECT_EQ(engine::TimeScale(), 0);
+
+    Tap(At("confirmMessagePopup/btnDecide"));
+    Settle();
+    EXPECT_EQ(engine::TimeScale(), 1);
+    EXPECT_EQ(firstClosed, 1);
+    EXPECT_EQ(secondClosed, 0);
+    EXPECT_EQ(Tutorial().NowNeedStep(), Tuto_Explore01);
+}
+
+TEST_F(TutorialViews, TheHandWaitsBelowAPopupButNotBelowABanner) {
+    Tutorial().ShowArea({}, {10, 10});
+    Tutorial().Hide();
+    Tutorial().ShowPointer({}, ArrowDir::Left);
+    The<GuildEnhancePanel>().ShowEnhance(true, {}, {}, {});
+    Settle();
+    EXPECT_TRUE(IsHandShown());
+    EXPECT_FALSE(At("tutorialPopup/rtArea").IsActive());
+
+    The<TutoHintPopup>().ShowBottomHint(nullptr, {}, "Advice", {});
+    EXPECT_FALSE(IsHandShown());
+    The<TutoHintPopup>().Hide();
+    Settle();
+    EXPECT_TRUE(IsHandShown());
+}
+
+TEST_F(TutorialViews, RequestsAreIgnoredOnceTheSceneHasGone) {
+    UIView::onChangeSibiling = {};
+    At("canvas").Destroy();
+    runtime.Step();
+    Tutorial().ShowPointer({}, ArrowDir::Left);
+    Tutorial().ShowMessage(Tuto_Share, {});
+    EXPECT_EQ(engine::TimeScale(), 1);
+}
+
+} // namespace
