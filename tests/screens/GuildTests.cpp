@@ -24,8 +24,8 @@ TEST(Recipe, AllowsWhatGoldIngredientsAndLimitsDo) {
         int64_t gold;
         int cost, need, held, products, most;
     } cases[] = {
-        {100, 30, 2, 70, 0, 3},     {1000, 30, 2, 7, 0, 3},  {int64_t{1} << 40, 1, 1, 5000, 0, 999},
-        {0, 0, 0, 0, 0, 999},       {1000, 1, 1, 50, 9995, 4}, {0, 30, 2, 0, 12000, 1},
+        {100, 30, 2, 70, 0, 3}, {1000, 30, 2, 7, 0, 3},    {int64_t{1} << 40, 1, 1, 5000, 0, 999},
+        {0, 0, 0, 0, 0, 999},   {1000, 1, 1, 50, 9995, 4}, {0, 30, 2, 0, 12000, 1},
     };
     for (const auto& [gold, cost, need, held, products, most] : cases) {
         InvestmentInfo recipe;

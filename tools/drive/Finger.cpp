@@ -22,9 +22,6 @@ using Pointer = engine::PointerInput::Type;
 
 namespace {
 
-/// Long enough for a button's blink, after which it acts.
-constexpr float ReactionTime = 0.2f;
-
 bool IsCalled(const Object& object, std::string_view name) {
     if (!name.starts_with('='))
         return object.Name() == name;

@@ -9,6 +9,9 @@ class Session;
 /// Finds things on the screen and touches them through the real pointer pipeline. Points are screen pixels, y up.
 namespace finger {
 
+/// Long enough for a button's blink, after which it acts.
+inline constexpr float ReactionTime = 0.2f;
+
 /// The active objects that a name stands for, back to front. "a/b" is a b anywhere below an a; "row[2]" is only the
 /// third row (-1 the last); "=Explore" is a text that reads so, with "_" for a space.
 std::vector<engine::Object*> FindAll(std::string_view name);

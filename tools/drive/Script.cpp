@@ -40,6 +40,7 @@ Script::Script(Session& session) : session(session) {
     AddTouchCommands(*this);
     AddDeviceCommands(*this);
     AddPlayerCommands(*this);
+    AddTutorialCommands(*this);
 }
 
 void Script::Add(const std::string& usage, const std::string& help, std::function<void(const Words&)> run) {

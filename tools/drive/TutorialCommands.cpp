@@ -43,17 +43,19 @@ void ReadMessage(Session& session, int step) {
         return finger::Find("confirmMessagePopup") && TutorialManager::Instance().tutorialStep() == TutorialStep(step);
     });
     finger::Press(session, "confirmMessagePopup/btnDecide");
-    session.WaitUntil("the step to be done", [step] { return TutorialManager::Instance().IsDoneStep(TutorialStep(step)); });
+    session.WaitUntil("the step to be done",
+                      [step] { return TutorialManager::Instance().IsDoneStep(TutorialStep(step)); });
 }
 
 } // namespace
 
 void AddTutorialCommands(Script& script) {
     Session& session = script.session;
-    script.Add("follow NAME...", "wait until the tutorial's hand points at each, and tap there", [&](const Words& words) {
-        for (const std::string& name : words.All())
-            FollowHand(session, name);
-    });
+    script.Add("follow NAME...", "wait until the tutorial's hand points at each, and tap there",
+               [&](const Words& words) {
+                   for (const std::string& name : words.All())
+                       FollowHand(session, name);
+               });
     script.Add("read STEP", "wait for that tutorial step's message, and close it",
                [&](const Words& words) { ReadMessage(session, words.Int(0)); });
 }

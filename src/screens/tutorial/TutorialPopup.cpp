@@ -81,10 +81,10 @@ void TutorialPopup::SwitchShow() {
 }
 
 bool TutorialPopup::IsCovered() const {
-    // Only views count: banners and counters also move to the front, but leave the screen in reach.
+    // A view that closes moves to the back. Banners also come to the front, but leave the screen in reach.
     const auto& siblings = GetObject().Parent()->Children();
     return std::any_of(siblings.begin() + GetObject().SiblingIndex() + 1, siblings.end(),
-                       [](const engine::Object* sibling) { return sibling->IsActive() && sibling->Get<UIView>(); });
+                       [](const engine::Object* sibling) { return sibling->Get<UIView>() != nullptr; });
 }
 
 void TutorialPopup::Place(engine::Object& hint, engine::Vec3 pos, engine::Vec3 offsetUI) const {
