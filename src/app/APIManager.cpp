@@ -20,7 +20,8 @@ private:
 
 } // namespace
 
-APIManager::Request APIManager::CreateRequest(APIRequest::Method method, std::string url, bool needEncrypt, std::string body) {
+APIManager::Request APIManager::CreateRequest(APIRequest::Method method, std::string url, bool needEncrypt,
+                                              std::string body) {
     APIManager& manager = Instance();
     const APIRequest::OnReportEvent onReport{&manager, &APIManager::OnReport};
     const auto request = std::make_shared<APIRequest>(method, std::move(url), needEncrypt, onReport);
@@ -53,7 +54,8 @@ engine::Routine APIManager::AppResetRoutine() {
 std::unique_ptr<engine::HttpTransfer> APIManager::Send(engine::HttpRequest request) {
     engine::HttpReply reply;
     if (APIDefine::EndpointUrl().empty() && request.address == APIDefine::ToUrl(API::Setting))
-        reply = {.status = static_cast<int>(APIStatus::OK), .body = engine::resources::Read("ServerSetting").value_or("")};
+        reply = {.status = static_cast<int>(APIStatus::OK),
+                 .body = engine::resources::Read("ServerSetting").value_or("")};
     else if (const auto& http = engine::Platform::Current().http)
         return http->Send(std::move(request));
     return std::make_unique<EndedTransfer>(std::move(reply));

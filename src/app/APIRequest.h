@@ -7,8 +7,8 @@
 
 #include <optional>
 
-/// One HTTP exchange, sent once more after a time-out. `APIManager` makes it and shares it with the caller. Failures are
-/// statuses; the only error thrown is "Already running", by `Run` and the setters.
+/// One HTTP exchange, sent once more after a time-out. `APIManager` makes it and shares it with the caller. Failures
+/// are statuses; the only error thrown is "Already running", by `Run` and the setters.
 class APIRequest : public std::enable_shared_from_this<APIRequest> {
 public:
     enum class Method { None = -1, Get, Post, Put, Delete };

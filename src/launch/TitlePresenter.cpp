@@ -97,7 +97,8 @@ engine::Routine TitlePresenter::WaitForServerSetting() {
         if (m_IsValidServerSetting)
             co_return;
 
-        const std::string detail = fmt::format("{} ({})", APIDefine::ToUrl(API::Setting), static_cast<int>(m_ServerStatus));
+        const std::string detail =
+            fmt::format("{} ({})", APIDefine::ToUrl(API::Setting), static_cast<int>(m_ServerStatus));
         fmt::print(stderr, "coinmarch: no usable reply from {}\n", detail);
         startupErrorPopup->ShowNoServer(detail);
         co_await engine::Until([this] { return !startupErrorPopup->IsVisible(); });
