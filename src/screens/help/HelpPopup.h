@@ -25,7 +25,7 @@ public:
     OnViewEvent onShowTutoTips;
 
 protected:
-    void OnFirstActive() override;
+    void OnCreated() override;
     void OnPrepare() override;
 
 private:

@@ -9,7 +9,6 @@
 class NewWorldPopup : public UIBasePopup {
 public:
     void Bind(engine::Fields& fields) override;
-    void OnChangeLanguage(AppRes::Language language) override;
 
     /// `onClose` receives a world id, 0 when nothing was chosen, and a seed.
     void ShowNewworlds(UIView* parent, const std::vector<DBMWorld>& worlds, engine::Callback<int, int> onClose);

@@ -28,4 +28,6 @@ private:
     engine::Handle<UISoundButton> btnDone;
     engine::Handle<FireworkEffect> fireworkBase;
     RowList<FireworkEffect> m_Fireworks;
+    engine::RoutineHandle m_Launching;
+    engine::RoutineHandle m_Waiting;
 };

@@ -22,7 +22,7 @@ protected:
 
 private:
     void ShowSlotNo(int slotNo);
-    void ShowNameAndDays();
+    void ShowPassDay();
 
     engine::Handle<UIText> lblSlotNo;
     engine::Handle<UIText> lblName;
