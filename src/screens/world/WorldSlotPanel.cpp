@@ -11,24 +11,16 @@ void WorldSlotPanel::Bind(engine::Fields& fields) {
 
 void WorldSlotPanel::SetEmptySlot(int slotNo, engine::Callback<> onMakeWorld) {
     ShowVacancy(slotNo);
-    ShowControls(false);
     btnNewWorld->onClick.Add(this, [onMakeWorld] { onMakeWorld(); });
 }
 
 void WorldSlotPanel::SetWorldSlotInfo(const WorldSlotInfo& info, engine::Callback<> onRemoveWorld,
                                       engine::Callback<> onMoveWorld, engine::Callback<> onShowInfo) {
     ShowSummary(info.ToWorldRecordInfo(), std::move(onShowInfo));
-    ShowControls(true);
+    btnNewWorld->SetIsVisible(false);
     lblSeed->SetText(FormatText(FormatSeedId, info.t_world_record.seed));
     btnRemove->SetIsInteractable(!info.isCurrent);
     btnMove->SetIsInteractable(!info.isCurrent);
     btnRemove->onClick.Add(this, [onRemoveWorld] { onRemoveWorld(); });
     btnMove->onClick.Add(this, [onMoveWorld] { onMoveWorld(); });
-}
-
-void WorldSlotPanel::ShowControls(bool isFilled) {
-    lblSeed->GetObject().SetActive(isFilled);
-    btnRemove->SetIsVisible(isFilled);
-    btnMove->SetIsVisible(isFilled);
-    btnNewWorld->SetIsVisible(!isFilled);
 }

@@ -16,8 +16,6 @@ public:
                           engine::Callback<> onShowInfo);
 
 private:
-    void ShowControls(bool isFilled);
-
     engine::Handle<UIText> lblSeed;
     engine::Handle<UISoundButton> btnRemove;
     engine::Handle<UISoundButton> btnMove;

@@ -7,7 +7,7 @@
 
 void WorldSummaryPanel::Bind(engine::Fields& fields) {
     WorldThumbnailPanel::Bind(fields);
-    BIND(lblSlotNo, lblName, lblPassDay, lblLastTime, pnlPeople, btnInfo);
+    BIND(lblSlotNo, lblName, pnlDetails, lblPassDay, lblLastTime, pnlPeople, btnInfo);
 }
 
 void WorldSummaryPanel::OnChangeLanguage(AppRes::Language) {
@@ -29,11 +29,9 @@ void WorldSummaryPanel::ShowSummary(const WorldRecordInfo& info, engine::Callbac
 
 void WorldSummaryPanel::ShowVacancy(int slotNo) {
     ShowSlotNo(slotNo);
-    for (UIText* label : {lblName, lblPassDay, lblLastTime})
-        label->SetText("");
-    pnlPeople->Hide();
+    lblName->SetText("");
     btnInfo->SetIsVisible(false);
-    HideThumbnail();
+    pnlDetails->SetActive(false);
 }
 
 void WorldSummaryPanel::ShowSlotNo(int slotNo) {

@@ -26,6 +26,8 @@ private:
 
     engine::Handle<UIText> lblSlotNo;
     engine::Handle<UIText> lblName;
+    /// Holds the picture, the figures and whatever else an empty slot does without.
+    engine::Handle<engine::Object> pnlDetails;
     engine::Handle<UIText> lblPassDay;
     engine::Handle<UIText> lblLastTime;
     engine::Handle<MessageIconPanel> pnlPeople;

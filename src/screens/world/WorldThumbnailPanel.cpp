@@ -43,7 +43,8 @@ void WorldThumbnailPanel::Bind(engine::Fields& fields) {
 }
 
 void WorldThumbnailPanel::CreateThumbnail(int worldId, int seed) {
-    HideThumbnail();
+    ReleaseSprite();
+    imgThumbnail->GetObject().SetActive(false);
     pnlLoading->SetActive(true);
 
     m_Job = std::make_shared<Job>(worldId, seed);
@@ -64,13 +65,6 @@ void WorldThumbnailPanel::CreateThumbnail(int worldId, int seed) {
 void WorldThumbnailPanel::ReleaseSprite() {
     if (std::exchange(m_Sprite, {}))
         imgThumbnail->SetSprite({});
-}
-
-void WorldThumbnailPanel::HideThumbnail() {
-    m_Job.reset();
-    ReleaseSprite();
-    imgThumbnail->GetObject().SetActive(false);
-    pnlLoading->SetActive(false);
 }
 
 void WorldThumbnailPanel::ShowPicture(const DBTWorld& world) {

@@ -16,10 +16,6 @@ public:
     void CreateWorldHumbnail(int worldId, int seed) { CreateThumbnail(worldId, seed); }
     void ReleaseSprite();
 
-protected:
-    /// Shows neither a picture nor the loading mark.
-    void HideThumbnail();
-
 private:
     struct Job;
 

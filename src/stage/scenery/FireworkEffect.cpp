@@ -15,7 +15,7 @@ void FireworkEffect::Play() {
     const engine::Color color = PickColor();
     for (engine::ParticleEmitter* effect : effects) {
         if (effect)
-            effect->SetTint(color);
+            effect->SetColor(color);
     }
     First()->Play();
 }
