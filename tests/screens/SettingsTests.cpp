@@ -64,7 +64,6 @@ TEST_F(Settings, HelpKeepsItsPagesAndTriesAMissingOneAgain) {
     AppText::Instance().SetLanguage(AppRes::Language::Spanish);
     popup.OnChangeLanguage(AppRes::Language::Spanish);
     EXPECT_EQ(TextOf(popup, "helpText"), "primero");
-    engine::resources::ClearOverrides();
 }
 
 } // namespace

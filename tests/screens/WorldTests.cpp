@@ -19,12 +19,7 @@ namespace {
 
 class WorldScreens : public WorldScene {
 protected:
-    WorldScreens() {
-        DBModel::Instance().LoadMasters();
-        engine::workers::SetLockstep(true);
-    }
-
-    ~WorldScreens() override { engine::workers::SetLockstep(false); }
+    WorldScreens() { DBModel::Instance().LoadMasters(); }
 
     static WorldSlotInfo Slot(int slotNo, DBTWorldRecord record, bool isCurrent = false) {
         return {{slotNo, slotNo}, record, *WorldModel::GetMasterWorld(1), isCurrent};
