@@ -41,6 +41,7 @@ Script::Script(Session& session) : session(session) {
     AddDeviceCommands(*this);
     AddPlayerCommands(*this);
     AddTutorialCommands(*this);
+    AddWorldCommands(*this);
 }
 
 void Script::Add(const std::string& usage, const std::string& help, std::function<void(const Words&)> run) {

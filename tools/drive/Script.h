@@ -58,6 +58,7 @@ void AddTouchCommands(Script& script);
 void AddDeviceCommands(Script& script);
 void AddPlayerCommands(Script& script);
 void AddTutorialCommands(Script& script);
+void AddWorldCommands(Script& script);
 
 /// Adds a command that changes the player through the models, and saves. Given before the game starts, it prepares the
 /// files that the game will find.
