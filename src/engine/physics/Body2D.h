@@ -14,7 +14,9 @@ public:
 
     bool IsKinematic() const { return m_Kinematic; }
     float Mass() const { return m_Mass; }
+    void SetMass(float mass) { m_Mass = mass; }
     float GravityScale() const { return m_GravityScale; }
+    void SetGravityScale(float scale) { m_GravityScale = scale; }
     Vec2 Velocity() const { return m_Velocity; }
     void SetVelocity(Vec2 velocity) { m_Velocity = velocity; }
     /// Degrees a second.
