@@ -1,0 +1,54 @@
+#include "engine/scene/Assembly.h"
+#include "engine/scene/Runtime.h"
+#include "tools/content/Styles.h"
+
+#include <gmock/gmock.h>
+
+using engine::Value;
+
+namespace {
+
+class SceneData : public testing::Test {
+protected:
+    SceneData() { styles.Load(SOURCE_DIR "/content/templates"); }
+
+    /// What the bake says against the node; nothing when it is sound.
+    std::string Complaint(const char* json) const {
+        try {
+            engine::Assembly::CheckScene("S", Value::Array{styles.Expand("node", Value::Parse(json)).Baked()});
+            return "";
+        } catch (const engine::DataError& error) {
+            return error.what();
+        }
+    }
+
+    engine::Runtime runtime;
+    Styles styles;
+};
+
+TEST_F(SceneData, WithASlipIsRefusedNamingThePlace) {
+    const struct {
+        const char *node, *complaint;
+    } cases[] = {
+        {R"({"use": "no/such"})", "node: no such template: no/such"},
+        {R"({"children": {"a": {"Imagge": {}}}})", "node: a: Imagge: no such component"},
+        {R"({"Image": {"sprit": "icons/quest"}})", "S/node: engine::Image.sprit: no such field"},
+        {R"({"Image": {"sprite": "icons/none"}})", "icons/none"},
+        {R"({"Image": {}, "colour": "$ink"})", "node: colour: neither a field"},
+        {R"({"Image": {"color": "$inkk"}})", "no value for $inkk"},
+        {R"({"component": "FadeView"})", "FadeView.imgBackground: not set"},
+        {R"({"anchor": "middle"})", "no such anchor: middle"},
+    };
+    for (const auto& [node, complaint] : cases)
+        EXPECT_THAT(Complaint(node), testing::HasSubstr(complaint));
+    EXPECT_EQ(Complaint(R"({"component": "FadeView", "children": {"imgBackground": {"Image": {"color": "$ink"}}}})"),
+              "");
+}
+
+TEST_F(SceneData, LetsASubclassTakeOverTheSettingsOfItsBase) {
+    const Value baked =
+        styles.Expand("node", Value::Parse(R"({"UIView": {"m_WaitHideTransition": 0}, "FadeView": {}})")).Baked();
+    EXPECT_EQ(baked["components"].ToJson(), R"({"FadeView":{"m_WaitHideTransition":0}})");
+}
+
+} // namespace
