@@ -28,6 +28,7 @@ void PurchasePanel::SetPurchaseItem(const ProductItemInfo& item, bool isReady, e
     lblSystemMessage->GetObject().SetActive(!isReady);
     btnBuyRemoveAd->SetIsVisible(isReady);
     btnBuyRemoveAd->SetIsInteractable(!item.isPurchesed);
+    btnBuyRemoveAd->icon()->GetObject().SetActive(item.isPurchesed);
     btnRestore->SetIsVisible(false);
     ShowTexts();
 }

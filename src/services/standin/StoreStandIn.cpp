@@ -22,6 +22,8 @@ void StoreStandIn::Initialize(std::vector<Definition> products, Listener listene
 void StoreStandIn::Start() {
     LoadReceipts();
     m_Listener.onInitialized();
+    // A real store speaks the device's language. This one speaks the game's, so it reports anew when that changes.
+    AppText::Instance().onLanguageChanged.Add(this, [this] { m_Listener.onInitialized(); });
     for (const auto& [productId, isConfirmed] : m_Receipts) {
         if (!isConfirmed)
             m_Listener.onPurchase(productId);
