@@ -5,6 +5,7 @@
 #include "data/AppModel.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Resources.h"
 #include "launch/Game.h"
 #include "tests/launch/LoopbackServer.h"
 #include "tests/support/Finding.h"
@@ -15,12 +16,17 @@
 /// The whole game on files in memory, with the real network.
 class LaunchTest : public testing::Test, public engine::Tracked {
 protected:
-    LaunchTest() { engine::Platform::Current().http = engine::HttpClient::Native(); }
-    ~LaunchTest() override { BuildSettings::Override("endpoint", ""); }
+    LaunchTest() {
+        engine::Platform::Current().http = engine::HttpClient::Native();
+        // The real home scene would add its own saves and events; the scenarios play into that one.
+        engine::resources::Override("Scenes/Home", engine::resources::Read("Scenes/Next"));
+    }
 
     /// As a new process would, on the same files.
     void Start(const std::string& scene = "Title") {
         game.reset();
+        if (server)
+            BuildSettings::Override("endpoint", server->Address());
         game.emplace(scene);
         game->Runtime().Step(0);
     }
@@ -46,7 +52,7 @@ protected:
         }
     }
 
-    /// Plays until that scene is the only one left; false after ten seconds.
+    /// Plays until `scene` has taken the place of `from`; false after ten seconds.
     bool Reaches(std::string_view scene, std::string_view from) {
         for (int frame = 0; frame < 600; ++frame, game->Runtime().Step()) {
             if (engine::scenes::Find(scene) && !engine::scenes::Find(from))

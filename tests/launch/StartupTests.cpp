@@ -125,6 +125,21 @@ TEST_F(Startup, DeniedTrackingWithdrawsOnlyTheAdvertisingConsent) {
     EXPECT_EQ(Outside().mobileAnalytics.calls.at(2), "LogEvent app_open");
 }
 
+TEST_F(Startup, AnAbortedSceneLoadLeavesTheTitleWorking) {
+    Start();
+    PassSplash();
+    int failures = 0;
+    // The first does not exist, and the second has no presenter.
+    for (const char* scene : {"NoSuchScene", "Gallery"}) {
+        ASSERT_TRUE(SceneLoader::Load(scene, {this, [&] { ++failures; }}));
+        Run(2);
+        EXPECT_FALSE(engine::scenes::Find(scene));
+    }
+    EXPECT_EQ(failures, 2);
+    Press("btnAgree");
+    EXPECT_TRUE(ReachesHome());
+}
+
 TEST_F(Startup, ADamagedTableIsNamedAndNothingIsWritten) {
     const std::vector<std::string> resources = engine::resources::List("Database");
     engine::resources::Override(*std::ranges::find_if(resources, [](const auto& name) { return name.ends_with("dbm_skill"); }), "damaged");

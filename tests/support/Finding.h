@@ -21,6 +21,8 @@ inline bool IsShown(std::string_view path) {
 /// Taps the middle of an object, whatever is in the way, and lets blinks and transitions end.
 inline void Press(engine::Runtime& runtime, std::string_view path) {
     using Type = engine::PointerInput::Type;
+    if (!IsShown(path))
+        throw std::runtime_error(std::string(path) + " is not on screen");
     const engine::Vec2 point = engine::Canvas::LocalToScreen(*Find(path), Find(path)->LocalRect().Center());
     for (const Type type : {Type::Down, Type::Up}) {
         engine::input::Post({type, point, 0});
