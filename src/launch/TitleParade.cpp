@@ -1,5 +1,7 @@
 #include "launch/TitleParade.h"
 
+#include "app/AppManager.h"
+#include "app/CameraManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
@@ -22,6 +24,7 @@ void TitleParade::Bind(engine::Fields& fields) {
 }
 
 void TitleParade::OnFirstActive() {
+    CameraManager::Instance().mainCamera()->SetOrthographicSize(AppManager::WorldCameraViewSize());
     float lead = 0;
     for (engine::Animator* animator : GetObject().GetAllInChildren<engine::Animator>()) {
         animator->Play(engine::ToAnimatorId("Walk"));

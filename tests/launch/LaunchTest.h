@@ -10,8 +10,9 @@
 #include "tests/launch/LoopbackServer.h"
 #include "tests/support/Finding.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 /// The whole game on files in memory, with the real network.
 class LaunchTest : public testing::Test, public engine::Tracked {

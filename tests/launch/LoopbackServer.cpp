@@ -14,7 +14,8 @@ struct LoopbackServer::State {
     void Respond(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
         const Answer& answer = answers[std::min(requests.size(), answers.size() - 1)];
-        requests.push_back(request.method + " " + request.path + " " + request.get_header_value("Content-Type") + " " + request.body);
+        requests.push_back(request.method + " " + request.path + " " + request.get_header_value("Content-Type") + " " +
+                           request.body);
         lock.unlock();
 
         if (answer.status == 0)

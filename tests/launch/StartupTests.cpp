@@ -42,7 +42,8 @@ protected:
 
 TEST_F(Startup, TheTermsAreAskedOncePerVersionAndThePlayerIsKept) {
     std::set<std::string> players;
-    for (const auto& [setting, isAsked] : {std::pair{R"({"tv":3})", true}, {R"({"tv":3})", false}, {R"({"tv":4})", true}}) {
+    for (const auto& [setting, isAsked] :
+         {std::pair{R"({"tv":3})", true}, {R"({"tv":3})", false}, {R"({"tv":4})", true}}) {
         StartWith(setting);
         ASSERT_EQ(IsShown("btnAgree"), isAsked) << setting;
         if (isAsked)
@@ -77,8 +78,12 @@ TEST_F(Startup, AnOptionalUpdateCanWaitAndAForcedOneCannot) {
 }
 
 TEST_F(Startup, NothingGoesOnUntilARetryBringsAUsableSetting) {
-    const std::vector<LoopbackServer::Answer> answers = {
-        {503}, {200, "garbage"}, {200, ""}, {200, Sealed("{\"tv\":")}, {200, Sealed("null")}, {200, Sealed(R"({"tv":1})")}};
+    const std::vector<LoopbackServer::Answer> answers = {{503},
+                                                         {200, "garbage"},
+                                                         {200, ""},
+                                                         {200, Sealed("{\"tv\":")},
+                                                         {200, Sealed("null")},
+                                                         {200, Sealed(R"({"tv":1})")}};
     Serve(answers);
     Start();
     PassSplash();
@@ -107,8 +112,9 @@ TEST_F(Startup, EveryRefusedConsentReachesItsClient) {
     EXPECT_EQ(Outside().mobileAnalytics.calls,
               (Calls{"SetCollectionEnabled false", "ResetAnalyticsData", "SetTokenRegistrationOnInit true"}));
     EXPECT_EQ(Outside().attribution.calls, Calls{"Initialize games.coinmarch.guild"});
-    EXPECT_EQ(Outside().socialEvents.calls, (Calls{"Initialize", "SetAutoLogAppEvents false", "SetAdvertiserIDCollection false",
-                                                   "SetAdvertiserTracking false", "ActivateApp"}));
+    EXPECT_EQ(Outside().socialEvents.calls,
+              (Calls{"Initialize", "SetAutoLogAppEvents false", "SetAdvertiserIDCollection false",
+                     "SetAdvertiserTracking false", "ActivateApp"}));
     EXPECT_TRUE(Outside().engineAnalytics.calls.empty());
 }
 
@@ -142,7 +148,8 @@ TEST_F(Startup, AnAbortedSceneLoadLeavesTheTitleWorking) {
 
 TEST_F(Startup, ADamagedTableIsNamedAndNothingIsWritten) {
     const std::vector<std::string> resources = engine::resources::List("Database");
-    engine::resources::Override(*std::ranges::find_if(resources, [](const auto& name) { return name.ends_with("dbm_skill"); }), "damaged");
+    engine::resources::Override(
+        *std::ranges::find_if(resources, [](const auto& name) { return name.ends_with("dbm_skill"); }), "damaged");
     Start();
     PassSplash();
     Press("btnAgree");

@@ -48,7 +48,8 @@ protected:
     /// The slot and the seed of the present world, which a restart must agree on.
     std::pair<int, int> Place() {
         const auto read = [] {
-            return std::pair{WorldModel::Instance().GetCurrentWorldSaveSlot(), WorldModel::Instance().currentWorld()->seed};
+            return std::pair{WorldModel::Instance().GetCurrentWorldSaveSlot(),
+                             WorldModel::Instance().currentWorld()->seed};
         };
         const auto before = read();
         Open("Gallery");

@@ -139,11 +139,12 @@ TEST_F(Adverts, TheConsentReachesBothNetworksFromTheStart) {
     AdModel::SetOptIn(false);
     Settle();
     AdModel::SetOptIn(true);
-    EXPECT_EQ(Outside().adNetwork.calls,
-              (Calls{"Initialize", "Load rewarded npa=1", "Load interstitial npa=1", "Load rewarded", "Load interstitial"}));
-    EXPECT_EQ(Outside().videoAdNetwork.calls,
-              (Calls{"Initialize coinmarch false", "SetMetaData gdpr consent=false", "SetMetaData privacy consent=false",
-                     "SetMetaData gdpr consent=true", "SetMetaData privacy consent=true"}));
+    EXPECT_EQ(Outside().adNetwork.calls, (Calls{"Initialize", "Load rewarded npa=1", "Load interstitial npa=1",
+                                                "Load rewarded", "Load interstitial"}));
+    EXPECT_EQ(
+        Outside().videoAdNetwork.calls,
+        (Calls{"Initialize coinmarch false", "SetMetaData gdpr consent=false", "SetMetaData privacy consent=false",
+               "SetMetaData gdpr consent=true", "SetMetaData privacy consent=true"}));
 }
 
 TEST_F(Adverts, BuyingThemAwayEndsInterstitialsAndKeepsTheOffers) {

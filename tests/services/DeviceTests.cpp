@@ -5,8 +5,9 @@
 #include "services/SocialShareManager.h"
 #include "tests/services/ServicesTest.h"
 
-#include <filesystem>
 #include <unistd.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -31,7 +32,9 @@ TEST_F(Device, RemindersFallOnTheTimeOfDayOfTheStartAndEndWithTheReturn) {
 }
 
 TEST_F(Device, AReviewIsReportedAlsoWhenThePromptCannotBeShown) {
-    const auto onClose = [this](ReviewPopup::ReviewAction action) { results.push_back(action == ReviewPopup::ReviewAction::Review); };
+    const auto onClose = [this](ReviewPopup::ReviewAction action) {
+        results.push_back(action == ReviewPopup::ReviewAction::Review);
+    };
     for (const auto& [button, fails] : {std::pair{"btnReview", false}, {"btnReview", true}, {"btnClose", false}}) {
         Outside().reviewPrompt.failsToPrepare = fails;
         Find("reviewPopup")->Get<ReviewPopup>()->ShowReview(&View(), {this, onClose});

@@ -64,10 +64,12 @@ TEST_F(Measurement, AttributionStartsOnceAndOnlyWithConsent) {
     }
     attribution.ChangeTrackingState(true);
     attribution.SendPurchaseEvent({}, "remove.ads");
-    EXPECT_EQ(Outside().attribution.calls,
-              (Calls{"Initialize games.coinmarch.guild", "SetStopped true", "SetStopped false", "Start",
-                     "SendEvent af_purchase af_currency='EUR' af_revenue='1234.99' af_quantity='1' af_content_type='remove.ads'",
-                     "SetStopped true", "SetStopped false"}));
+    EXPECT_EQ(
+        Outside().attribution.calls,
+        (Calls{
+            "Initialize games.coinmarch.guild", "SetStopped true", "SetStopped false", "Start",
+            "SendEvent af_purchase af_currency='EUR' af_revenue='1234.99' af_quantity='1' af_content_type='remove.ads'",
+            "SetStopped true", "SetStopped false"}));
 }
 
 TEST_F(Measurement, ARefusalReachesTheSocialClientThatAResumeHasStarted) {

@@ -86,7 +86,9 @@ TEST_F(Purchases, NoneStartsWithoutAStoreAProductOrANetwork) {
 TEST_F(Purchases, ThePanelOffersOnlyWhatCanBeBought) {
     PurchasePanel& panel = *Find("pnlPurchase")->Get<PurchasePanel>();
     const auto onPurchase = [this](const std::string& key) { Shop().Purchase(key, Result()); };
-    const auto refresh = [&] { panel.SetPurchaseItem(*Shop().GetRemoveAdProduct(), Shop().IsReady(), {this, onPurchase}, {}); };
+    const auto refresh = [&] {
+        panel.SetPurchaseItem(*Shop().GetRemoveAdProduct(), Shop().IsReady(), {this, onPurchase}, {});
+    };
 
     refresh();
     EXPECT_TRUE(IsShown("lblSystemMessage"));
