@@ -38,6 +38,7 @@ Script::Script(Session& session) : session(session) {
             RunLine(words.From(1));
     });
     AddTouchCommands(*this);
+    AddMonkeyCommands(*this);
     AddDeviceCommands(*this);
     AddPlayerCommands(*this);
     AddTutorialCommands(*this);

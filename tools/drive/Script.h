@@ -55,6 +55,7 @@ private:
 
 // The commands, by concern.
 void AddTouchCommands(Script& script);
+void AddMonkeyCommands(Script& script);
 void AddDeviceCommands(Script& script);
 void AddPlayerCommands(Script& script);
 void AddTutorialCommands(Script& script);

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int FramesPerAudit = 4;
+
 const std::map<std::string, std::string> Locales = {
     {"en", "en_US"}, {"jp", "ja_JP"}, {"cs", "zh_CN"}, {"ct", "zh_TW"}, {"es", "es_ES"}};
 
@@ -27,7 +29,9 @@ void Session::Options::Read(CommandLine& arguments) {
     now = arguments.NumberOption("--now").value_or(now);
     language = arguments.Option("--lang").value_or(language);
     scene = arguments.Option("--scene").value_or(scene);
-    shotFolder = arguments.Option("--shots").value_or(shotFolder);
+    if (const auto given = arguments.Option("--shots"))
+        shotFolder = given;
+    audit |= arguments.Flag("--audit");
     if (!Locales.contains(language))
         throw CommandLine::Error("no such language: " + language);
 }
@@ -74,7 +78,8 @@ engine::Runtime& Session::Runtime() {
 
 void Session::Step() {
     Runtime().Step(FrameTime);
-    ++m_Frames;
+    if (++m_Frames % FramesPerAudit == 0 && options.audit)
+        m_Audit.Look();
     // A real server answers in real time, which a time-out on the game's clock must not outrun.
     if (options.game.endpoint)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -2,6 +2,7 @@
 
 #include "launch/Game.h"
 #include "launch/GameOptions.h"
+#include "tools/drive/Audit.h"
 
 #include <functional>
 
@@ -21,7 +22,9 @@ public:
         int64_t now = 1'799'841'600;
         std::string language = "en";
         std::string scene = "Title";
-        std::string shotFolder = ".";
+        /// Without one, pictures go to the current folder, or under the audit nowhere.
+        std::optional<std::string> shotFolder;
+        bool audit = false;
 
         /// Takes those that are given, and leaves the others as they are.
         void Read(CommandLine& arguments);
@@ -53,6 +56,7 @@ public:
     /// All real time played, over restarts.
     double PlayedSeconds() const { return static_cast<double>(m_Frames) * FrameTime; }
 
+    const Audit& GetAudit() const { return m_Audit; }
     /// Draws the present frame.
     engine::Renderer& Draw();
 
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<engine::Window> m_Window;
     std::unique_ptr<engine::Renderer> m_Renderer;
     std::unique_ptr<Game> m_Game;
+    Audit m_Audit;
     int m_Starts = 0;
     int64_t m_Frames = 0;
     double m_ClockShift = 0;

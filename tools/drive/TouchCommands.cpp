@@ -68,7 +68,9 @@ void AddLooks(Script& script, Session& session) {
     script.Add("expect NAME [TEXT]", "fail unless it is on screen and its texts contain TEXT", [&](const Words& words) {
         session.Runtime();
         const std::string shown = finger::TextOf(finger::Require(words[0]));
-        if (words.Count() > 1 && shown.find(words.From(1)) == shown.npos)
+        // Scripts expect English; the audit plays them in every language.
+        const bool isComparable = !session.options.audit || session.options.language == "en";
+        if (words.Count() > 1 && isComparable && shown.find(words.From(1)) == shown.npos)
             throw std::runtime_error(words[0] + " reads \"" + shown + "\"");
     });
     script.Add("count NAME N", "fail unless exactly N of them are on screen", [&](const Words& words) {
@@ -82,7 +84,9 @@ void AddLooks(Script& script, Session& session) {
             finger::PrintTree(*root, std::cout);
     });
     script.Add("shot FILE.png", "draw the present frame into the folder of --shots", [&](const Words& words) {
-        const std::filesystem::path file = std::filesystem::path(session.options.shotFolder) / words[0];
+        if (session.options.audit && !session.options.shotFolder)
+            return;
+        const auto file = std::filesystem::path(session.options.shotFolder.value_or(".")) / words[0];
         std::filesystem::create_directories(file.parent_path());
         session.Draw().SaveScreenshot(file);
     });

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace engine {
+class Object;
+}
+
+/// Looks over the screen again and again while a script plays, and keeps what a player would see as broken: a text
+/// that overflows, is blank, or has a placeholder or an unknown character left in it; a picture without a sprite; a
+/// control that lies off the screen.
+class Audit {
+public:
+    void Look();
+
+    /// What is wrong, by the path of the object.
+    const std::map<std::string, std::string>& Findings() const { return m_Findings; }
+    /// The names of the popups that have been open.
+    const std::set<std::string>& PopupsSeen() const { return m_PopupsSeen; }
+
+private:
+    void LookAt(const engine::Object& object);
+
+    std::map<std::string, std::string> m_Findings;
+    /// From the last look. Only what is still wrong at the next one counts, so that things in motion do not.
+    std::map<std::string, std::string> m_Suspects, m_EarlierSuspects;
+    std::set<std::string> m_PopupsSeen;
+};
