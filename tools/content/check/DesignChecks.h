@@ -33,6 +33,10 @@ void CheckGlyphs(DesignData& data);
 void CheckTableSprites(DesignData& data);
 /// The baked content has every template that a table names.
 void CheckTableTemplates(DesignData& data);
+/// The baked content has every sprite, template and sound that the code asks for by name.
+void CheckCodeNames(DesignData& data);
+/// Every text key that a scene or template gives a label exists.
+void CheckSceneTexts(DesignData& data);
 
 /// The ids of the rows that pass `isOpen`, which is asked again whenever more have passed. What is left over depends on
 /// itself, or on something that is never there.
