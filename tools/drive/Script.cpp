@@ -43,6 +43,7 @@ Script::Script(Session& session) : session(session) {
     AddPlayerCommands(*this);
     AddTutorialCommands(*this);
     AddWorldCommands(*this);
+    AddRunCommands(*this);
 }
 
 void Script::Add(const std::string& usage, const std::string& help, std::function<void(const Words&)> run) {

@@ -1,0 +1,175 @@
+#include "app/Saturate.h"
+#include "app/TimeEvent.h"
+#include "data/DBModel.h"
+#include "play/PlayPresenter.h"
+#include "play/PlayView.h"
+#include "play/popups/ExploreResultPopup.h"
+#include "rules/player/CharacterModel.h"
+#include "rules/player/MaterialModel.h"
+#include "rules/player/UserModel.h"
+#include "rules/progress/QuestModel.h"
+#include "rules/world/WorldModel.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "services/AdModel.h"
+#include "services/FirebaseModel.h"
+#include "services/KPILogModel.h"
+#include "services/RewardedAdFlow.h"
+#include "stage/driver/GameMaster.h"
+#include "ui/base/PausedOpen.h"
+
+using AdType = AdModel::AdType;
+
+namespace {
+
+/// A new player is spared interstitials and the review prompt for this long.
+constexpr int TimeBeforePrompts = TimeUtil::HourSecond;
+constexpr float WaitFloorCure = 1.5f;
+
+} // namespace
+
+void PlayPresenter::OnGoalArea(const MapAreaInfo& areaInfo, engine::Vec3 position) {
+    if (!BeginOutcome())
+        return;
+    AppManager::ResetGameSpeed();
+
+    if (areaInfo.area) {
+        const PlayerStatusPtr player = UserModel::Instance().GetPlayerStatus();
+        const std::vector<DropMaterialInfo> drops =
+            WorldModel::PickupAreaDrops(areaInfo.map.area_id, player->DropCount(), player->ExtendDropRate());
+        for (size_t i = 0; i < drops.size(); ++i)
+            AddMaterialDropEffect(position, drops[i], static_cast<float>(i) * TimeDropDelay);
+    }
+    playView->PlayVictoryDemo({this, [this, areaInfo] { OnFinishExplore(areaInfo); }});
+}
+
+void PlayPresenter::OnGoalFloor(const DungeonInfo& floor) {
+    if (!BeginOutcome())
+        return;
+
+    const auto showResult = [this, floor] { OnShowExploreResult({this, [this, floor] { OnFinishFloor(floor); }}); };
+    const auto onDemoEnd = [this, floor, showResult] {
+        if (!floor.IsSaveFloor())
+            return showResult();
+        gameMaster->PlayDemoFloorCure();
+        FullRecover(true);
+        TimeEvent::DelayCall(WaitFloorCure, {this, showResult});
+    };
+    playView->PlayDungeonVictoryDemo({this, onDemoEnd});
+}
+
+void PlayPresenter::OnFinishExplore(const MapAreaInfo& areaInfo) {
+    OnShowExploreResult({this, [this, map = areaInfo.map] { FinishArea(map); }});
+}
+
+void PlayPresenter::OnShowExploreResult(const engine::Callback<>& onFinish) {
+    using DoneAction = ExploreResultPopup::DoneAction;
+    const auto finish = [this, onFinish](bool isDoubled) {
+        OnObtainDrops(isDoubled ? CountAdExBonus : 1);
+        onFinish();
+    };
+    const auto onClose = [this, finish](DoneAction answer) {
+        if (answer == DoneAction::AdView)
+            return RewardedAdFlow::Run(AdType::ExBonus, *playView, {this, finish});
+        if (answer == DoneAction::GetExBonus)
+            AdModel::Instance().RecordAdTime(AdType::ExBonus);
+        finish(answer == DoneAction::GetExBonus);
+    };
+    const bool canExBonus =
+        AdModel::Instance().CanUseAd(AdType::ExBonus) && TutorialManager::Instance().IsStartupTutorialEnded();
+    exploreResultPopup->ShowResult(playView, m_Gold, m_Stack, canExBonus, AppModel::IsFreeAd(),
+                                   PausedOpen(this, onClose));
+}
+
+void PlayPresenter::OnObtainDrops(int rate) {
+    int total = 0;
+    for (const DropMaterialInfo& drop : std::exchange(m_Stack, {})) {
+        const int materialId = drop.m_material.material_id;
+        const int count = SaturateMul(rate, drop.count);
+        MaterialModel::Instance().AddMaterial(materialId, count);
+        QuestModel::Instance().OnObtainMaterialByExplore(materialId, count);
+        QuestModel::Instance().OnObtainMaterialAny(materialId, count);
+        total = SaturateAdd(total, count);
+    }
+    if (total > 0)
+        WorldModel::Instance().AddMaterialCount(total);
+    UserModel::Instance().AddGold(int64_t{rate} * std::exchange(m_Gold, 0));
+}
+
+void PlayPresenter::FinishArea(const DBTMap& map) {
+    WorldModel& world = WorldModel::Instance();
+    world.SetLastMapNo(map.no);
+    world.SkipTime(WorldModel::SkipTimeExplore, 1);
+    if (map.IsLocked())
+        UnlockArea(map);
+
+    const std::optional<DBTBoss> boss = map.IsBoss() ? world.BeatBoss(map.no) : std::nullopt;
+    if (boss) {
+        AppModel::Instance().SetBeatBoss(boss->enemy_id);
+        QuestModel::Instance().OnBeatBoss(boss->enemy_id);
+    }
+    FullRecover(false);
+
+    UserModel::Instance().UpsertCurrentUser();
+    CharacterModel::Instance().UpsertCurrentCharacters();
+    world.UpsertCurrentWorld();
+    QuestModel::Instance().UpsertCurrentQuestAchieve();
+    DBModel::Instance().Save();
+    SavePlaySpeed(false);
+
+    if (boss) {
+        FirebaseModel::LogEventBeatBoss(boss->enemy_id, boss->lv);
+        KPILogModel::LogEventBeatBoss(boss->enemy_id);
+    }
+    if (TutorialManager::Instance().IsTutorialEnded() && UserModel::Instance().IsPassTimeFromStart(TimeBeforePrompts) &&
+        !gameMaster->IsActiveSpeedBuff()) {
+        if (ShowInterstitialBefore("Home"))
+            return;
+        if (AppModel::Instance().IsReviewable())
+            AppModel::Instance().ReserveReview();
+    }
+    LoadScene("Home");
+}
+
+void PlayPresenter::UnlockArea(const DBTMap& map) {
+    WorldModel& world = WorldModel::Instance();
+    TutorialManager& tutorial = TutorialManager::Instance();
+    QuestModel::Instance().OnExploredArea();
+    world.UnlockMap(map);
+
+    const bool isLiberated = map.IsEnemyHive() && world.IsFinished();
+    bool isFirstLiberation = false;
+    if (isLiberated) {
+        QuestModel::Instance().OnLiberateWorld(world.currentWorld()->world_id);
+        isFirstLiberation = world.LiberateWorld();
+        tutorial.UnlockTutoStep(TutorialStep::Tuto_Result02);
+    }
+    if (!tutorial.IsStartupTutorialEnded())
+        tutorial.UnlockTutoStep(TutorialStep::Tuto_Explore05);
+    AppModel::Instance().SetUnlockAreaParams(isLiberated, isFirstLiberation);
+}
+
+void PlayPresenter::OnFinishFloor(const DungeonInfo& floor) {
+    const bool isSaveFloor = m_Params.startLv < floor.towerLv && floor.IsSaveFloor();
+    const bool isHighest = UserModel::Instance().UpsertTowerLv(floor.towerLv, isSaveFloor);
+    DBModel::Instance().Save();
+    SavePlaySpeed(true);
+    AppModel::Instance().SetNextTowerLv(floor.towerLv + 1);
+    if (isHighest)
+        FirebaseModel::LogEventTowerLv(floor.towerLv);
+
+    if (TutorialManager::Instance().IsTutorialEnded() && isSaveFloor && ShowInterstitialBefore("Next"))
+        return;
+    LoadScene("Next");
+}
+
+bool PlayPresenter::ShowInterstitialBefore(const char* sceneName) {
+    const auto onClose = [this, sceneName] {
+        playView->Unlock();
+        LoadScene(sceneName);
+    };
+    AdModel& ads = AdModel::Instance();
+    if (AppModel::IsFreeAd() || !ads.CanUseInterstitialAd() || !ads.ShowInterstitialAd({this, onClose}))
+        return false;
+    playView->Lock();
+    return true;
+}

@@ -1,0 +1,203 @@
+#include "play/PlayView.h"
+
+#include "app/ResManager.h"
+#include "engine/scene/Fields.h"
+#include "engine/tween/Tweens.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Joystick.h"
+#include "play/FloorLvPanel.h"
+#include "play/cards/SkillCardPanel.h"
+#include "rules/player/BuffTimeInfo.h"
+#include "rules/player/PlayerStatus.h"
+#include "screens/effects/HomeEffectCache.h"
+#include "screens/status/UserStatePanel.h"
+#include "ui/base/IFloatingPopup.h"
+#include "ui/base/UIText.h"
+#include "ui/base/UIToggleButton.h"
+#include "ui/panels/GaugePanel.h"
+#include "ui/panels/HintPanel.h"
+#include "ui/panels/NoticePanel.h"
+
+namespace tween = engine::tween;
+using engine::Tween;
+using engine::Vec3;
+
+namespace {
+
+constexpr float TimeGuideBlink = 0.5f;
+constexpr float WaitPauseBlink = 0.2f;
+constexpr float TimePauseBlink = 0.5f;
+constexpr float SkillPanelAngleGap = 11.25f;
+constexpr std::array KeySpeedIcons{"fast_0", "fast_1", "fast_2"};
+
+} // namespace
+
+REGISTER_COMPONENT(PlayView);
+
+void PlayView::Bind(engine::Fields& fields) {
+    UIBaseView::Bind(fields);
+    BIND(pnlNotice, btnShare, btnTutoHint, btnStack, btnPause, btnFast, btnAttack, lblPause, pnlMenu, btnBack,
+         btnRetire, btnHelp, btnConfig, pnlMoveHint, pnlEnemyName, pnlAutoMove, tglAutoMove, pnlFast, pnlEnemyGuideR,
+         pnlEnemyGuideL, pnlSkillCards, pnlSkillCardBase, imgLifeFrame, imgFillLife, pnlCoins, effCache, pnlVictory,
+         pnlFailed, effHalo, effConfetti, pnlFloorLv, m_JoyStick);
+}
+
+void PlayView::OnFirstActive() {
+    SetupEvent();
+    SetupStart();
+    SetupMoveHint();
+}
+
+void PlayView::SetupEvent() {
+    const auto forward = [this](UIButton& button, const OnViewEvent& event) {
+        button.onClick.Add(this, [this, &event] { event(*this); });
+    };
+    forward(*btnShare, onShare);
+    forward(*btnStack, onShowStack);
+    forward(*btnRetire, onRetire);
+    forward(*btnHelp, onShowHelp);
+    forward(*btnConfig, onShowConfig);
+    btnTutoHint->onClick.Add(this, [this] { onTutoHint(btnTutoHint->GetObject().Position()); });
+    tglAutoMove->onClick.Add(this, [this] { onChangeAutoMove(*this, tglAutoMove->IsOn()); });
+    btnFast->onClick.Add(this, [this] { onChangeFast(*this, !btnFast->IsCloseFunction()); });
+    btnPause->onPointerUp.Add(this, &PlayView::EnterPause);
+    btnBack->onClick.Add(this, &PlayView::ExitPause);
+
+    btnAttack->onPointerDown.Add(this, [this] { m_IsAttackNow = true; });
+    btnAttack->onPointerUp.Add(this, [this] { m_IsAttackNow = false; });
+    btnAttack->onPointerExit.Add(this, [this] { m_IsAttackNow = false; });
+    m_JoyStick->onInputStart.Add(this, [this] { pnlMoveHint->Hide(); });
+    m_JoyStick->onInputEnd.Add(this, [this] { pnlMoveHint->SetIsVisible(m_IsMoveHintNow); });
+}
+
+void PlayView::SetupStart() {
+    tween::Sequence(this)
+        .AppendInterval(WaitPauseBlink)
+        .Append(tween::Fade(*lblPause, 0, TimePauseBlink))
+        .SetLoops(Tween::Endless, Tween::Loop::Yoyo)
+        .OnRealTime();
+    for (UIAlphaPanel* guide : {pnlEnemyGuideR.Get(), pnlEnemyGuideL.Get()})
+        tween::Fade(*guide, 0, TimeGuideBlink)
+            .SetEase(engine::Ease::InQuad)
+            .SetLoops(Tween::Endless, Tween::Loop::Yoyo);
+}
+
+void PlayView::OnChangeLanguage(AppRes::Language language) {
+    for (SkillCardPanel* card : m_SkillCardPanelList)
+        card->OnChangeLanguage(language);
+    lblPause->SetText(ToTextNoBreak(AppRes::Str::pause));
+}
+
+void PlayView::Lock() {
+    UIBaseView::Lock();
+    // A locked button never hears of its release.
+    m_IsAttackNow = false;
+}
+
+void PlayView::WatchSiblings() {
+    onChangeSibiling = {this, &PlayView::OnChangeSibiling};
+}
+
+void PlayView::OnChangeSibiling(UIView& moved) {
+    if (!dynamic_cast<IFloatingPopup*>(&moved))
+        btnTutoHint->GetObject().MoveToFront();
+    pnlFloorLv->GetObject().MoveToFront();
+    btnShare->GetObject().MoveToFront();
+    pnlNotice->GetObject().MoveToFront();
+    // The settings may have changed the language.
+    if (m_IsMoveHintNow)
+        pnlMoveHint->SetHintMessage(ToText(AppRes::Str::tuto_expl_hint02));
+    onChangeViewSibiling(moved);
+}
+
+void PlayView::ShowControls(bool isShown) {
+    pnlSkillCards->SetIsVisible(isShown);
+    imgLifeFrame->SetActive(isShown);
+    btnAttack->SetIsVisible(isShown);
+    pnlAutoMove->SetIsVisible(isShown);
+    btnFast->SetIsVisible(isShown);
+    pnlFast->SetIsVisible(isShown && !btnFast->IsCloseFunction());
+    pnlEnemyGuideR->SetIsVisible(isShown && m_IsVisibleEnemyGuideRight);
+    pnlEnemyGuideL->SetIsVisible(isShown && m_IsVisibleEnemyGuideLeft);
+    m_IsAttackNow = false;
+}
+
+void PlayView::HideActiveUI() {
+    ShowControls(false);
+    btnPause->SetIsVisible(false);
+    m_JoyStick->GetObject().SetActive(false);
+    pnlEnemyName->Hide();
+    pnlMoveHint->Hide();
+}
+
+std::optional<engine::Vec2> PlayView::JoystickDirection() const {
+    return m_JoyStick->Direction();
+}
+
+bool PlayView::IsAutoMove() const {
+    return tglAutoMove->IsOn();
+}
+
+void PlayView::SetEnemyGuides(bool isVisibleLeft, bool isVisibleRight) {
+    m_IsVisibleEnemyGuideLeft = isVisibleLeft;
+    m_IsVisibleEnemyGuideRight = isVisibleRight;
+    pnlEnemyGuideL->SetIsVisible(isVisibleLeft && btnAttack->IsVisible());
+    pnlEnemyGuideR->SetIsVisible(isVisibleRight && btnAttack->IsVisible());
+}
+
+bool PlayView::SetSpeedBuff(const BuffTimeInfo& speedBuff) {
+    const bool isActive = speedBuff.InActive();
+    pnlFast->SetIsVisible(isActive && btnFast->IsVisible());
+    if (isActive) {
+        const int rest = speedBuff.RestActiveTime();
+        const int full = speedBuff.FullActiveTime();
+        pnlFast->SetFillText(full > 0 ? static_cast<float>(rest) / static_cast<float>(full) : 0,
+                             ToFormat(AppRes::Str::format_time_ms, rest / 60 % 60, rest % 60));
+    }
+
+    if (btnFast->IsCloseFunction() != isActive)
+        return false;
+    if (!isActive)
+        SetPlaySpeed(AppDef::PlaySpeed::Normal);
+    btnFast->SetIsCloseFunction(!isActive);
+    return !isActive;
+}
+
+void PlayView::SetPlaySpeed(AppDef::PlaySpeed speed) {
+    const auto index = static_cast<size_t>(speed);
+    btnFast->icon()->SetSprite(ResManager::GetSysImage(KeySpeedIcons[index < KeySpeedIcons.size() ? index : 0]));
+}
+
+void PlayView::SetLifeGauge(const PlayerStatus& player) {
+    imgFillLife->SetFillAmount(player.NormalizedLife());
+}
+
+void PlayView::SetGold(int gold) {
+    pnlCoins->SetState(AppDef::FormatDigit(gold));
+}
+
+void PlayView::SetDropStack(int count) {
+    btnStack->caption()->SetText(AppDef::FormatDigit(count));
+}
+
+void PlayView::SetAutoMove(bool isOn) {
+    tglAutoMove->SetIsOn(isOn);
+}
+
+void PlayView::PushNotice(const NoticeInfo& notice) {
+    pnlNotice->PushNotice(notice);
+}
+
+void PlayView::SetParty(const CharaStatusList& members) {
+    float angle = (static_cast<float>(members.size()) - 1) / 2 * SkillPanelAngleGap;
+    RebuildRows(
+        pnlSkillCardBase, m_SkillCardPanelList, members, [&](SkillCardPanel& card, const CharaStatusPtr& member) {
+            const auto hint = [this](Vec3 position, const std::string& text) { onShowSkillInfo(position, text); };
+            const auto charge = [this, &card](Vec3 position, engine::Callback<> onCharge) {
+                SetSkillChargeEffectFromWorld(position, card.positionSkillCard(), std::move(onCharge));
+            };
+            card.SetCharaStatus(member, {this, hint}, {this, charge});
+            card.GetObject().SetLocalAngle(angle);
+            angle -= SkillPanelAngleGap;
+        });
+}

@@ -1,0 +1,98 @@
+#include "engine/tween/Tweens.h"
+#include "engine/widget/Joystick.h"
+#include "play/PlayView.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "ui/base/UIButton.h"
+#include "ui/base/UIText.h"
+#include "ui/panels/HintPanel.h"
+
+using engine::Vec3;
+using enum TutorialStep;
+
+namespace {
+
+constexpr Vec3 AngleMenuHide{0, 0, 90};
+constexpr Vec3 AngleMenuShow{0, 0, 0};
+constexpr float TimeMenuTurn = 0.4f;
+constexpr Vec3 TutoOffsetSkillCard{0, 130, 0};
+constexpr Vec3 TutoOffsetAttack{0, 16, 0};
+
+engine::Tween TurnMenu(UIPanel& menu, Vec3 from, Vec3 to) {
+    menu.GetObject().SetLocalEuler(from);
+    return engine::tween::LocalRotate(menu.GetObject(), to, TimeMenuTurn).SetEase(engine::Ease::InOutBack).OnRealTime();
+}
+
+void ExplainControl(TutorialStep step, const engine::Component& control, Vec3 offset, engine::Callback<> onClose) {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    if (tutorial.IsDoneStep(step))
+        return;
+    const Vec3 position = control.GetObject().Position();
+    tutorial.ShowPointer(position, offset, ArrowDir::Bottom);
+    tutorial.ShowMessage(position, offset, step, std::move(onClose));
+}
+
+} // namespace
+
+void PlayView::EnterPause() {
+    if (IsLocked() || !m_CanPause || pnlMenu->IsVisible())
+        return;
+    Lock();
+    pnlMoveHint->Hide();
+    m_JoyStick->GetObject().SetActive(false);
+    onPauseEnter(*this);
+
+    pnlMenu->Show();
+    btnPause->SetIsVisible(false);
+    TurnMenu(*pnlMenu, AngleMenuHide, AngleMenuShow).OnComplete([this] {
+        SetPauseInfo(true);
+        Unlock();
+    });
+}
+
+void PlayView::ExitPause() {
+    Lock();
+    SetPauseInfo(false);
+    TurnMenu(*pnlMenu, AngleMenuShow, AngleMenuHide).OnComplete([this] {
+        btnPause->SetIsVisible(true);
+        pnlMenu->Hide();
+        m_JoyStick->GetObject().SetActive(true);
+        pnlMoveHint->SetIsVisible(m_IsMoveHintNow);
+        Unlock();
+        onPauseExit(*this);
+    });
+}
+
+void PlayView::SetPauseInfo(bool inPause) {
+    lblPause->GetObject().SetActive(inPause);
+    ShowControls(!inPause);
+}
+
+void PlayView::SetupMoveHint() {
+    m_IsMoveHintNow = TutorialManager::Instance().IsNowStep(Tuto_Explore02);
+    pnlMoveHint->SetIsVisible(m_IsMoveHintNow);
+    if (m_IsMoveHintNow)
+        pnlMoveHint->SetHintMessage(ToText(AppRes::Str::tuto_expl_hint02));
+}
+
+void PlayView::CheckTutoSkillCard() {
+    const auto onClose = [this] {
+        TutorialManager::Instance().DoneStep(Tuto_Explore02);
+        EndControlTutorial(Tuto_Explore03, Tuto_Explore04);
+    };
+    ExplainControl(Tuto_Explore03, *pnlSkillCards, TutoOffsetSkillCard, {this, onClose});
+}
+
+void PlayView::CheckTutoAttack() {
+    ExplainControl(Tuto_Explore04, *btnAttack, TutoOffsetAttack,
+                   {this, [this] { EndControlTutorial(Tuto_Explore04, Tuto_Explore03); }});
+}
+
+void PlayView::EndControlTutorial(TutorialStep step, TutorialStep otherStep) {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    tutorial.Hide();
+    tutorial.DoneStep(step);
+    if (tutorial.IsDoneStep(otherStep)) {
+        m_IsMoveHintNow = false;
+        pnlMoveHint->Hide();
+    }
+}

@@ -1,0 +1,74 @@
+#include "app/SceneLoader.h"
+#include "data/AppModel.h"
+#include "rules/player/CharacterModel.h"
+#include "rules/player/UserModel.h"
+#include "rules/world/WorldModel.h"
+#include "tools/drive/Script.h"
+#include "tools/drive/Session.h"
+
+namespace {
+
+/// Loads the play scene for the run that `setParams` names; a game that is not running starts with it.
+void StartRun(Session& session, const std::function<void(int partyNo)>& setParams) {
+    const bool wasRunning = session.IsRunning();
+    const std::string firstScene = std::exchange(session.options.scene, "Play");
+    session.Runtime();
+    session.options.scene = firstScene;
+
+    setParams(UserModel::Instance().GetUser().party_no);
+    if (wasRunning && !SceneLoader::Load("Play"))
+        throw std::runtime_error("another scene is loading");
+}
+
+int ChooseCell(const Words& words) {
+    if (words.IsNumber(0))
+        return words.Int(0);
+    const std::string& kind = words[0];
+    std::vector<DBTMap> cells;
+    std::ranges::copy_if(WorldModel::Instance().GetWorldInfo().t_world.maps, std::back_inserter(cells),
+                         [&](const DBTMap& map) {
+                             if (kind == "boss")
+                                 return map.IsBoss();
+                             return map.IsExist() && map.IsLocked() && map.IsEnemyHive() == (kind == "hive");
+                         });
+    if (cells.empty())
+        throw std::runtime_error("the world has no such cell");
+    const auto [easiest, hardest] = std::ranges::minmax(cells, {}, &DBTMap::enemy_lv);
+    return kind == "hardest" ? hardest.no : easiest.no;
+}
+
+void LevelGuards(const Words& words) {
+    CharacterModel& model = CharacterModel::Instance();
+    for (const CharaStatusPtr& guard : model.GetCharaStatuses()) {
+        DBTCharacter row = guard->tCharacter();
+        row.lv = words.Int(0);
+        if (words.Count() > 1)
+            row.rarity = words.Int(1);
+        model.UpsertCharacter(row);
+        guard->SetCharacter(row);
+    }
+}
+
+void SetParty(const Words& characterIds) {
+    CharacterModel& model = CharacterModel::Instance();
+    const int partyNo = UserModel::Instance().GetUser().party_no;
+    for (const CharaStatusPtr& guard : model.GetCharaStatuses())
+        model.UnsetPartyMember(partyNo, guard->CharacterUId());
+    for (size_t i = 0; i < characterIds.Count(); ++i)
+        model.SetPartyMember(partyNo, model.JoinCharacter(characterIds.Int(i), 1)->CharacterUId());
+}
+
+} // namespace
+
+void AddRunCommands(Script& script) {
+    script.Add("explore CELL", "start a run without the map: a cell's number, or easiest, hardest, hive or boss",
+               [&script](const Words& words) {
+                   StartRun(script.session,
+                            [&](int partyNo) { AppModel::Instance().SetPlayAreaParams(ChooseCell(words), partyNo); });
+               });
+    script.Add("climb FLOOR", "start a climb of the tower there", [&script](const Words& words) {
+        StartRun(script.session, [&](int partyNo) { AppModel::Instance().SetPlayTowerParams(words.Int(0), partyNo); });
+    });
+    AddPlayerChange(script, "party [GUARD...]", "replace the current party by new guards of these ids", SetParty);
+    AddPlayerChange(script, "level-guards LEVEL [RARITY]", "set every guard to that", LevelGuards);
+}
