@@ -13,11 +13,14 @@ class GameMaster;
 class HomeStage;
 struct CharaStorageInfo;
 struct DBMWorld;
+struct DBTRoad;
 struct DropCharaInfo;
+struct MapBuildInfo;
 struct InvestmentInfo;
 struct PassDayWorldInfo;
 struct SystemSetting;
 struct TitleInfo;
+struct TownLvInfo;
 
 /// Runs the town between runs. Views and popups only raise events; the presenter calls the models, saves, and tells the
 /// views what to show. Its source is split by concern, as the sections below say.
@@ -120,7 +123,22 @@ private:
     void SetupEventSystem();
     void SetupEventHints();
 
-    // Actions on the world map (HomePresenterMap.cpp)
+    // Actions on the world map (HomePresenterMap.cpp). Every way through one answers the map.
+    using MapAnswer = HomeView::OnMapActionDone;
+    void OnMapAction(engine::Vec3 posUI, const MapAreaInfo& area, const MapAnswer& action);
+    void OnMapAction_Explore(const MapAreaInfo& area, const MapAnswer& action);
+    void OnMapAction_Build(engine::Vec3 posUI, const MapAreaInfo& area, bool canRoadBuild, const MapAnswer& action);
+    void OnMapAction_Scrap(engine::Vec3 posUI, const MapAreaInfo& area, const MapAnswer& action);
+    void OnMapAction_ScrapBuilding(engine::Vec3 posUI, const MapAreaInfo& area, const MapAnswer& action);
+    /// False when the cell has no material to collect.
+    bool CollectBuildPop(engine::Vec3 posUI, const MapAreaInfo& area);
+    void BuildBuilding(const DBTMap& map, const MapBuildInfo& info);
+    void ScrapBuilding(const DBTMap& map, const DBMBuild& build);
+    void OnBuildRoad(int fromMapNo, int toMapNo);
+    void OnScrapRoad(int fromMapNo, int toMapNo);
+    void RefreshRoadEnds(const DBTRoad& road);
+    void RefreshTownsAndGold();
+    void ChangeTownPoint(const std::vector<TownLvInfo>& towns, bool isPointUp, const std::optional<DBTMap>& source);
 
     // Characters, parties and equipment (HomePresenterCharacters.cpp)
     void OnChangePartyMember(int partyNo);

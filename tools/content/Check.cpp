@@ -11,5 +11,10 @@ Findings Check(const std::filesystem::path& source) {
     CheckTableSprites(data);
     CheckCodeNames(data);
     CheckSceneTexts(data);
+    CheckTableTemplates(data);
+    for (const std::string& clip : AppRes::ClipPaths()) {
+        if (!engine::AudioClip::Find(clip))
+            data.findings.push_back("sound/sounds.yaml: no clip for " + clip);
+    }
     return data.findings;
 }

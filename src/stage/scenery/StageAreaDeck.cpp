@@ -8,13 +8,19 @@ void StageAreaDeck::Bind(engine::Fields& fields) {
     BIND(background);
 }
 
+const StageBackground* StageAreaDeck::FindTemplate(std::string_view assetName) const {
+    for (const auto& original : background) {
+        if (original->GetObject().Name() == assetName)
+            return original;
+    }
+    return nullptr;
+}
+
 StageBackground& StageAreaDeck::LoadStage(const std::string& assetName, engine::Object& stage) {
     if (const auto cached = m_StageCache.find(assetName); cached != m_StageCache.end())
         return *cached->second;
-    for (const auto& original : background) {
-        if (original->GetObject().Name() == assetName)
-            return *(m_StageCache[assetName] = &engine::Clone(*original, &stage));
-    }
+    if (const StageBackground* original = FindTemplate(assetName))
+        return *(m_StageCache[assetName] = &engine::Clone(*original, &stage));
     throw std::runtime_error("asset load error:" + assetName);
 }
 
