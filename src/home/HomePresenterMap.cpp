@@ -1,5 +1,6 @@
 #include "app/SoundPlayer.h"
 #include "data/DBModel.h"
+#include "engine/core/Errors.h"
 #include "home/HomePresenter.h"
 #include "rules/player/CharacterModel.h"
 #include "rules/player/IndustryModel.h"

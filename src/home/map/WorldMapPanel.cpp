@@ -1,5 +1,6 @@
 #include "home/map/WorldMapPanel.h"
 
+#include "engine/core/Errors.h"
 #include "engine/scene/Fields.h"
 #include "home/HomeView.h"
 
