@@ -44,6 +44,7 @@ Script::Script(Session& session) : session(session) {
     AddTutorialCommands(*this);
     AddWorldCommands(*this);
     AddRunCommands(*this);
+    AddMapCommands(*this);
 }
 
 void Script::Add(const std::string& usage, const std::string& help, std::function<void(const Words&)> run) {

@@ -61,6 +61,7 @@ void AddPlayerCommands(Script& script);
 void AddTutorialCommands(Script& script);
 void AddWorldCommands(Script& script);
 void AddRunCommands(Script& script);
+void AddMapCommands(Script& script);
 
 /// Adds a command that changes the player through the models, and saves. Given before the game starts, it prepares the
 /// files that the game will find.

@@ -1,0 +1,92 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "home/map/MapCell.h"
+#include "home/map/WorldMap.h"
+#include "rules/world/WorldModel.h"
+#include "tools/drive/Finger.h"
+#include "tools/drive/Script.h"
+#include "tools/drive/Session.h"
+
+namespace {
+
+constexpr const char* WindowName = "mapWindow";
+constexpr int MaxDrags = 12;
+
+bool IsOfKind(const MapCell& cell, const std::string& kind) {
+    const DBTMap& map = cell.mapAreaInfo().map;
+    if (kind == "weakest")
+        return cell.IsFrontier();
+    if (kind == "hive")
+        return cell.IsFrontier() && map.IsEnemyHive();
+    if (kind == "town")
+        return map.IsHomeTown();
+    if (kind == "plain")
+        return map.IsUnlocked() && !map.IsTownMap() && !map.IsBuilded() && !map.IsBoss();
+    if (kind == "built")
+        return map.IsBuilded();
+    if (kind == "bubble")
+        return cell.mapAreaInfo().popMat.has_value();
+    if (kind == "boss")
+        return map.IsBoss();
+    if (kind == "fog")
+        return cell.IsFogCell();
+    return kind == std::to_string(map.no);
+}
+
+const MapCell& ChooseCell(const WorldMap& map, const std::string& kind) {
+    const MapCell* weakest = nullptr;
+    for (const MapCell* cell : map.Cells()) {
+        if (IsOfKind(*cell, kind) &&
+            (!weakest || cell->mapAreaInfo().map.enemy_lv < weakest->mapAreaInfo().map.enemy_lv))
+            weakest = cell;
+    }
+    if (!weakest)
+        throw std::runtime_error("the map has no cell " + kind);
+    return *weakest;
+}
+
+/// Drags the map until nothing covers the cell, and answers where on the screen it lies.
+engine::Vec2 RevealCell(Session& session, const std::string& kind) {
+    session.WaitUntil("the map", [] {
+        const engine::Object* window = finger::Find(WindowName);
+        return window && finger::IsReady(*window) && engine::scenes::FindComponent<WorldMap>();
+    });
+    session.Wait(0.3f);
+    const WorldMap& map = *engine::scenes::FindComponent<WorldMap>();
+    const MapCell& cell = ChooseCell(map, kind);
+    const engine::Object& window = finger::Require(WindowName);
+    const engine::Rect area = finger::ScreenRect(window);
+    for (int drags = 0; drags < MaxDrags; ++drags) {
+        const engine::Vec2 point = map.Camera().WorldToScreen(cell.GetObject().Position());
+        if (area.Contains(point) && engine::input::HitTest(point) == &window)
+            return point;
+        if (engine::input::HitTest(area.Center()) != &window)
+            break;
+        const engine::Vec2 reach = area.Size() / 2.5f;
+        finger::Drag(session, area.Center(), area.Center() + glm::clamp(area.Center() - point, -reach, reach), 0.2f);
+    }
+    throw std::runtime_error("cell " + std::to_string(cell.MapNo()) + " is out of reach");
+}
+
+void OpenCells(const Words& words) {
+    WorldModel& worlds = WorldModel::Instance();
+    const DBTWorld world = worlds.GetWorldInfo().t_world;
+    for (const DBTMap& map : world.maps) {
+        if (map.IsExist() && map.IsLocked() && !map.IsEnemyHive() &&
+            worlds.InRangeTownToBuilding(world.start_map_no, map.no, words.Int(0)))
+            worlds.UnlockMap(map);
+    }
+}
+
+} // namespace
+
+void AddMapCommands(Script& script) {
+    script.Add("tap-cell CELL",
+               "drag the map to a cell and tap it: a number, weakest, hive, town, plain, built, bubble, boss or fog",
+               [&session = script.session](const Words& words) {
+                   finger::Tap(session, RevealCell(session, words[0]));
+                   session.Wait(0.3f);
+               });
+    AddPlayerChange(script, "open-cells STEPS", "unlock the cells that near to the start, but for hives", OpenCells);
+}
