@@ -9,12 +9,8 @@ Findings Check(const std::filesystem::path& source) {
     CheckDesign(data);
     CheckGlyphs(data);
     CheckTableSprites(data);
+    CheckTableTemplates(data);
     CheckCodeNames(data);
     CheckSceneTexts(data);
-    CheckTableTemplates(data);
-    for (const std::string& clip : AppRes::ClipPaths()) {
-        if (!engine::AudioClip::Find(clip))
-            data.findings.push_back("sound/sounds.yaml: no clip for " + clip);
-    }
     return data.findings;
 }

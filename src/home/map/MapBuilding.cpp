@@ -18,5 +18,6 @@ void MapBuilding::PlayBuildEffect() const {
 }
 
 void MapBuilding::PlayScrapEffect(engine::Callback<> onComplete) const {
-    Bounce(GetObject(), engine::Vec3(1), {ScaleBounce1, ScaleBounce2, engine::Vec3(0)}, TimeStep).OnComplete(onComplete);
+    Bounce(GetObject(), engine::Vec3(1), {ScaleBounce1, ScaleBounce2, engine::Vec3(0)}, TimeStep)
+        .OnComplete(onComplete);
 }

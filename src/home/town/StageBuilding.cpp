@@ -56,6 +56,7 @@ void StageBuildingDeck::Bind(engine::Fields& fields) {
 }
 
 const StageBuilding* StageBuildingDeck::Find(std::string_view name) const {
-    const auto found = std::ranges::find_if(buildings, [&](const auto& each) { return each->GetObject().Name() == name; });
+    const auto found =
+        std::ranges::find_if(buildings, [&](const auto& each) { return each->GetObject().Name() == name; });
     return found != buildings.end() ? found->Get() : nullptr;
 }
