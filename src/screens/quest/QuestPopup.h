@@ -45,7 +45,6 @@ private:
     void SetTabNotice();
     void SelectKindQuestInfo(QuestKindIndex index, bool isScrollTop);
     void OnClickBulkObtain();
-    void ShowTutorial();
     bool HasAchieved(QuestKindIndex index) const;
     RowList<QuestPanel>& PanelsOf(QuestKindIndex index) { return m_ListPanels[static_cast<size_t>(index)]; }
 
