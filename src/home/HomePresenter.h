@@ -12,6 +12,7 @@
 class GameMaster;
 class HomeStage;
 struct CharaStorageInfo;
+struct DBMTimeBonus;
 struct DBMWorld;
 struct DBTRoad;
 struct DropCharaInfo;
@@ -174,7 +175,24 @@ private:
     IndustryInfo RefreshIndustryDetail(int industryId);
     void AddIndustryShop(const IndustryInfo& industry);
 
-    // Presents, quests, time bonuses and loot boxes (HomePresenterRewards.cpp)
+    // Quests and presents (HomePresenterRewards.cpp)
+    void OnShowQuest();
+    void OnObtainQuestReward(int questId);
+    void OnObtainQuestKindRewards(DBMQuest::QuestKind kind);
+    /// Saves and shows rewards that have been granted.
+    void FinishQuestRewards(const std::vector<DBMQuest>& quests);
+    void OnShowPresent();
+    void OnObtainPresent(UIView& parent, int presentId);
+    void OnShowRewardInfo(UIView* parent, engine::Vec3 position, engine::Vec3 offset, const RewardInfo& reward);
+
+    // Time bonuses and loot boxes (HomePresenterBonuses.cpp)
+    void OnShowTimeBonus(const TimeBonusInfo& info);
+    /// The second reward, for an advert, is not counted against the bonus's delay and daily limit.
+    void OnShowObtainTimeBonusReward(const DBMTimeBonus& bonus, bool isCountUp);
+    void OnObtainTimeBonusReward(const DBMTimeBonus& bonus, bool isCountUp);
+    void OnDrawLootBox(int boxId, int keyItemId, DBMLootBox::DrawType drawType);
+    /// Does nothing for a player who cannot pay.
+    void DrawLootBox(int boxId, int keyItemId, DBMLootBox::DrawType drawType);
 
     engine::Handle<HomeView> homeView;
     engine::Handle<GameMaster> gameMaster;

@@ -8,6 +8,14 @@
 
 namespace tween = engine::tween;
 
+namespace {
+
+void SetTint(engine::Image& image, glm::vec4 color) {
+    image.SetTint({color.r, color.g, color.b, color.a});
+}
+
+} // namespace
+
 REGISTER_COMPONENT(LootBoxPopup);
 
 void LootBoxPopup::Bind(engine::Fields& fields) {
@@ -57,11 +65,11 @@ void LootBoxPopup::SetCharacter(const DBMCharacter& character) {
     pnlCharaInfo->SetHintMessage(AppText::GetStr(character.info_key));
     lblKind->SetText(AppText::GetStrNoBreak(character.kind_key));
     imgKindIcon->SetSprite(ResManager::GetCharaKindIcon(character.character_kind));
-    imgKindBar->SetTint(DBMCharacter::CharaKindToColor(character.characterKind()));
+    SetTint(*imgKindBar, DBMCharacter::CharaKindToColor(character.characterKind()));
 }
 
 void LootBoxPopup::SetRarity(int rarity) {
-    imgRays->SetTint(DBMCharacter::RarityToColor(static_cast<DBMCharacter::Rarity>(rarity)));
+    SetTint(*imgRays, DBMCharacter::RarityToColor(static_cast<DBMCharacter::Rarity>(rarity)));
     for (engine::Object* star : pnlStars->Children())
         star->SetActive(star->SiblingIndex() < rarity);
 }

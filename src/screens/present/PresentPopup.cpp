@@ -24,8 +24,9 @@ void PresentPopup::ShowPresent(UIView* parent, OnViewEvent onClose) {
 
 void PresentPopup::ResetPresentInfo(const std::vector<PresentInfo>& presents) {
     const auto obtain = [this](const PresentInfo& present) { onObtainPresent(*this, present.rec.present_id); };
-    RebuildRows(pnlPresentBase, m_listDetailPanels, presents,
-                [&](PresentDetailPanel& row, const PresentInfo& present) { row.SetPresentData(present, {this, obtain}); });
+    RebuildRows(pnlPresentBase, m_listDetailPanels, presents, [&](PresentDetailPanel& row, const PresentInfo& present) {
+        row.SetPresentData(present, {this, obtain});
+    });
     pnlEmpty->SetActive(presents.empty());
     btnBulkObtain->SetIsInteractable(std::ranges::any_of(presents, &PresentInfo::CanObtain));
 }
