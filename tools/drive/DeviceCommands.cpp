@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
@@ -20,6 +21,10 @@ void AddDeviceCommands(Script& script) {
     });
     script.Add("restart", "end the game without notice; the next command starts it on the same files",
                [&](const Words&) { session.Stop(); });
+    script.Add("load SCENE", "change the scene, whatever is going on", [&](const Words& words) {
+        session.WaitUntil("the scene loader", [] { return !SceneLoader::IsLoading(); });
+        SceneLoader::Load(words[0]);
+    });
     script.Add("clock SECONDS", "move the device's clock forward or back",
                [&](const Words& words) { session.ShiftClock(words.Number(0)); });
     script.Add("time running|stopped", "fail unless game time is so", [&](const Words& words) {

@@ -43,6 +43,7 @@ Script::Script(Session& session) : session(session) {
     AddPlayerCommands(*this);
     AddTutorialCommands(*this);
     AddWorldCommands(*this);
+    AddLateGameCommands(*this);
     AddRunCommands(*this);
     AddMapCommands(*this);
 }

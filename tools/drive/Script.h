@@ -60,6 +60,7 @@ void AddDeviceCommands(Script& script);
 void AddPlayerCommands(Script& script);
 void AddTutorialCommands(Script& script);
 void AddWorldCommands(Script& script);
+void AddLateGameCommands(Script& script);
 void AddRunCommands(Script& script);
 void AddMapCommands(Script& script);
 

@@ -1,0 +1,73 @@
+#include "data/DBModel.h"
+#include "data/MasterTables.h"
+#include "rules/player/CharacterModel.h"
+#include "rules/player/IndustryModel.h"
+#include "rules/player/InventoryModel.h"
+#include "rules/player/UserModel.h"
+#include "rules/world/WorldModel.h"
+#include "tools/drive/Script.h"
+
+namespace {
+
+constexpr int LargestWorldId = 10;
+constexpr int WorldSeed = 1;
+constexpr int Plenty = 500'000'000;
+
+void GrowGuild() {
+    UserModel& user = UserModel::Instance();
+    user.AddGold(Plenty);
+    user.AddFreeGem(5000);
+    // One award raises one level at most.
+    while (user.GetUser().lv < user.GetMaxLevel())
+        user.AddGulidPoint(Plenty / 100);
+    for (const DBMMaterial& material : DBModel::Instance().dbMMaterialCache().Records())
+        InventoryModel::Instance().ObtainReward({.material_id = material.material_id, .material_count = 500});
+
+    IndustryModel& industries = IndustryModel::Instance();
+    for (int round = 0; round < industries.GetMaxLevel() + 10; ++round) {
+        for (const IndustryInfo& info : industries.GetIndustryInfos()) {
+            if (!info.IsContracted())
+                industries.Contract(info.m_industry.industry_id);
+            else if (info.m_industry.industry_kind == static_cast<int>(DBMIndustry::IndustryKind::Craft))
+                industries.Investment(info.m_industry.industry_id);
+        }
+    }
+}
+
+void HireGuards() {
+    CharacterModel& model = CharacterModel::Instance();
+    const std::vector<DBMCharacter>& guards = DBModel::Instance().dbMCharacterCache().Records();
+    for (size_t i = 0; model.CountAvailableSpace() > 0; ++i)
+        model.JoinCharacter(guards[i % guards.size()].character_id, 1 + static_cast<int>(i % 5));
+}
+
+/// Hives stay, so that there is still something to fight for.
+void BuildEverywhere() {
+    WorldModel& model = WorldModel::Instance();
+    const std::vector<DBTMap> cells = model.currentWorld()->maps;
+    std::vector<TownLvInfo> towns;
+    for (const DBTMap& cell : cells) {
+        if (!cell.IsExist() || cell.IsEnemyHive())
+            continue;
+        model.UnlockMap(cell);
+        const auto choices = WorldModel::GetMapBuildInfoInArea(WorldModel::GetMasterArea(cell.area_id)->area_type, false, true);
+        if (!cell.IsTownMap() && !choices.empty())
+            model.DoBuild(*model.GetMap(cell.no), choices[cell.no % choices.size()].m_build.build_id, towns);
+        if (const auto west = cell.matrix.x > 0 ? model.GetMap(cell.no - 1) : std::nullopt; west && west->IsExist() && west->IsUnlocked())
+            model.DoBuildRoad(west->no, cell.no, towns);
+    }
+}
+
+} // namespace
+
+void AddLateGameCommands(Script& script) {
+    AddPlayerChange(script, "late-game", "the largest world built up but for its hives, 200 guards and plenty of all", [](const Words&) {
+        WorldModel& model = WorldModel::Instance();
+        model.ClearWorld();
+        model.MakeWorld(LargestWorldId, WorldSeed);
+        model.UpsertWorldSlot(1);
+        GrowGuild();
+        HireGuards();
+        BuildEverywhere();
+    });
+}
