@@ -43,7 +43,8 @@ double TimeLaunch(std::string probe) {
     return Percentile(7, 50, [&] {
         pid_t child = 0;
         int status = 0;
-        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0 || waitpid(child, &status, 0) < 0 || status != 0)
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0 ||
+            waitpid(child, &status, 0) < 0 || status != 0)
             throw std::runtime_error("the launch could not be timed");
     });
 }
@@ -73,12 +74,15 @@ void Bench::FirstFrame(bool bare) {
     _exit(0);
 }
 
-Bench::Bench() : m_DataDir(std::filesystem::temp_directory_path() / "coinmarch-bench-XXXXXX"), m_Session({}), m_Script(m_Session) {
+Bench::Bench()
+    : m_DataDir(std::filesystem::temp_directory_path() / "coinmarch-bench-XXXXXX"), m_Session({}), m_Script(m_Session) {
     if (!mkdtemp(m_DataDir.data()))
         throw std::runtime_error("cannot create a temporary folder");
 }
 
-Bench::~Bench() { std::filesystem::remove_all(m_DataDir); }
+Bench::~Bench() {
+    std::filesystem::remove_all(m_DataDir);
+}
 
 void Bench::Play(const std::string& lines) {
     std::istringstream stream(lines);
@@ -108,17 +112,18 @@ double Bench::TimeSceneChange(const std::string& command) {
     double longest = SecondsOf([&] { Play(command); });
     while (SceneLoader::IsLoading()) {
         longest = std::max(longest, SecondsOf([&] {
-            m_Session.Step();
-            m_Session.Draw();
-            glFinish();
-        }));
+                               m_Session.Step();
+                               m_Session.Draw();
+                               glFinish();
+                           }));
     }
     return longest;
 }
 
 double Bench::TimeSave() {
     engine::Platform& platform = engine::Platform::Current();
-    const auto files = std::exchange(platform.files, std::make_shared<engine::DiskFileSystem>(engine::DiskFileSystem::Sync::No));
+    const auto files =
+        std::exchange(platform.files, std::make_shared<engine::DiskFileSystem>(engine::DiskFileSystem::Sync::No));
     const std::string dataDir = std::exchange(platform.dataDir, m_DataDir);
     const double seconds = Percentile(21, 50, [] {
         if (!DBModel::Instance().Save())

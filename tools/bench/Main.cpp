@@ -21,7 +21,9 @@ int Run(CommandLine& arguments) {
     for (const Figure& figure : Bench().Run()) {
         json.Set(figure.key, std::round(figure.value * 100) / 100);
         if (!asJson)
-            fmt::print("{:22}{:9.2f}   {} {:<5}{}\n", figure.key, figure.value, figure.bound == Figure::Bound::AtMost ? "<=" : ">=", figure.target, figure.IsMet() ? "" : "missed");
+            fmt::print("{:22}{:9.2f}   {} {:<5}{}\n", figure.key, figure.value,
+                       figure.bound == Figure::Bound::AtMost ? "<=" : ">=", figure.target,
+                       figure.IsMet() ? "" : "missed");
     }
     if (asJson)
         fmt::print("{}\n", json.ToJson(2));
@@ -30,4 +32,6 @@ int Run(CommandLine& arguments) {
 
 } // namespace
 
-int main(int argc, char** argv) { return CommandLine::Main(argc, argv, Usage, Run); }
+int main(int argc, char** argv) {
+    return CommandLine::Main(argc, argv, Usage, Run);
+}

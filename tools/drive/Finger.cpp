@@ -105,7 +105,8 @@ bool finger::CanPress(const Object& element) {
 
 bool finger::IsReady(const Object& object) {
     const auto* lockable = object.GetInParents<IUILocker>();
-    return !SceneLoader::IsLoading() && !(lockable && lockable->IsLocked());
+    const auto* view = object.GetInParents<UIView>();
+    return !SceneLoader::IsLoading() && !(lockable && lockable->IsLocked()) && !(view && view->IsFadeInNow());
 }
 
 void finger::PrintTree(const Object& root, std::ostream& out, int depth) {

@@ -50,10 +50,12 @@ void BuildEverywhere() {
         if (!cell.IsExist() || cell.IsEnemyHive())
             continue;
         model.UnlockMap(cell);
-        const auto choices = WorldModel::GetMapBuildInfoInArea(WorldModel::GetMasterArea(cell.area_id)->area_type, false, true);
+        const auto choices =
+            WorldModel::GetMapBuildInfoInArea(WorldModel::GetMasterArea(cell.area_id)->area_type, false, true);
         if (!cell.IsTownMap() && !choices.empty())
             model.DoBuild(*model.GetMap(cell.no), choices[cell.no % choices.size()].m_build.build_id, towns);
-        if (const auto west = cell.matrix.x > 0 ? model.GetMap(cell.no - 1) : std::nullopt; west && west->IsExist() && west->IsUnlocked())
+        if (const auto west = cell.matrix.x > 0 ? model.GetMap(cell.no - 1) : std::nullopt;
+            west && west->IsExist() && west->IsUnlocked())
             model.DoBuildRoad(west->no, cell.no, towns);
     }
 }
@@ -61,13 +63,14 @@ void BuildEverywhere() {
 } // namespace
 
 void AddLateGameCommands(Script& script) {
-    AddPlayerChange(script, "late-game", "the largest world built up but for its hives, 200 guards and plenty of all", [](const Words&) {
-        WorldModel& model = WorldModel::Instance();
-        model.ClearWorld();
-        model.MakeWorld(LargestWorldId, WorldSeed);
-        model.UpsertWorldSlot(1);
-        GrowGuild();
-        HireGuards();
-        BuildEverywhere();
-    });
+    AddPlayerChange(script, "late-game", "the largest world built up but for its hives, 200 guards and plenty of all",
+                    [](const Words&) {
+                        WorldModel& model = WorldModel::Instance();
+                        model.ClearWorld();
+                        model.MakeWorld(LargestWorldId, WorldSeed);
+                        model.UpsertWorldSlot(1);
+                        GrowGuild();
+                        HireGuards();
+                        BuildEverywhere();
+                    });
 }
