@@ -9,32 +9,25 @@
 
 namespace {
 
-bool ReplaceFile(const std::string& from, const std::string& to) {
-    try {
-        engine::Platform::Current().files->Remove(to);
-        engine::Platform::Current().files->Rename(from, to);
-        return true;
-    } catch (const engine::FileError&) {
-        return false;
-    }
-}
-
 engine::Routine WaitForCapture(std::string message, std::string link, engine::Callback<> onDone) {
-    const std::string path = AppModel::DataPath() + SocialShareManager::FileName;
-    // Under another name at first, so that the sheet never gets half a picture.
-    const std::string unfinished = path + ".part";
-
     struct Capture : engine::Tracked {
-        std::optional<bool> isWritten;
+        std::string png;
     } capture;
-    engine::Renderer::RequestScreenshot(unfinished, {&capture, [&](bool written) { capture.isWritten = written; }});
+    engine::Renderer::RequestScreenshot({&capture, [&](const std::string& png) { capture.png = png; }});
     const double deadline = engine::RealTime() + SocialShareManager::CaptureTimeout;
-    co_await engine::Until([&] { return capture.isWritten || engine::RealTime() >= deadline; });
+    co_await engine::Until([&] { return !capture.png.empty() || engine::RealTime() >= deadline; });
+    if (capture.png.empty())
+        co_return;
 
-    if (capture.isWritten.value_or(false) && ReplaceFile(unfinished, path)) {
-        Clients::ShareSheet().Share(message, link, path);
-        onDone();
+    const std::string path = AppModel::DataPath() + SocialShareManager::FileName;
+    try {
+        // The file is replaced in one step, so the sheet never gets half a picture.
+        engine::Platform::Current().files->Write(path, capture.png);
+    } catch (const engine::FileError&) {
+        co_return;
     }
+    Clients::ShareSheet().Share(message, link, path);
+    onDone();
 }
 
 } // namespace

@@ -5,10 +5,6 @@
 #include "services/SocialShareManager.h"
 #include "tests/services/ServicesTest.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
 namespace {
 
 using Device = ServicesTest;
@@ -59,19 +55,11 @@ TEST_F(Device, EveryPageThatCanBeOpenedIsBaked) {
 
 class Sharing : public ServicesTest {
 protected:
-    Sharing() {
-        std::filesystem::create_directories(folder);
-        platform.files = std::make_shared<engine::DiskFileSystem>();
-        platform.dataDir = folder;
-    }
-    ~Sharing() override { std::filesystem::remove_all(folder); }
-
     void Share(std::string message, bool result) {
         SocialShareManager::Instance().ShareScreen(message, "", {this, [=, this] { results.push_back(result); }});
     }
 
     engine::Platform& platform = engine::Platform::Current();
-    const std::string folder = testing::TempDir() + "coinmarch-sharing-" + std::to_string(getpid());
     engine::Window window{engine::Window::Kind::Offscreen, "", glm::ivec2(90, 160)};
     engine::Renderer renderer;
 };

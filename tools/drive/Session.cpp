@@ -80,6 +80,8 @@ void Session::Step() {
     Runtime().Step(FrameTime);
     if (++m_Frames % FramesPerAudit == 0 && options.audit)
         m_Audit.Look();
+    if (engine::Renderer::IsScreenshotRequested())
+        Draw();
     // A real server answers in real time, which a time-out on the game's clock must not outrun.
     if (options.game.endpoint)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Errors.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawQueue.h"
@@ -22,20 +23,23 @@ namespace {
 /// A pass is drawn as this many cells, so that a shader can bend the picture by their corners.
 constexpr glm::ivec2 PassGrid{12, 10};
 
-struct ScreenshotRequest {
-    std::string path;
-    Callback<bool> onDone;
-};
+std::vector<Callback<const std::string&>> s_Requests;
 
-int s_Renderers = 0;
-std::vector<ScreenshotRequest> s_Requests;
-
-bool WritePng(Pixels pixels, const std::string& path) {
+std::string ToPng(Pixels pixels) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), pixels.width, pixels.height, 32,
                                                               pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    // Room even for a picture that does not compress at all.
+    std::string png(pixels.data.size() * 5 + 4096, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    const bool encoded = surface && stream && IMG_SavePNG_RW(surface, stream, 0) == 0;
     SDL_FreeSurface(surface);
-    return written;
+    if (stream) {
+        png.resize(SDL_RWtell(stream));
+        SDL_RWclose(stream);
+    }
+    if (!encoded)
+        throw std::runtime_error(std::string("cannot encode the picture: ") + SDL_GetError());
+    return png;
 }
 
 std::vector<Material> PassesOf(const Camera& camera) {
@@ -101,14 +105,9 @@ void Renderer::State::DrawPass(const Camera& camera, const Material& material, c
     painter.PaintFrom(source, list.Finish(), blend);
 }
 
-Renderer::Renderer() : m_State(std::make_unique<State>()) {
-    ++s_Renderers;
-}
+Renderer::Renderer() : m_State(std::make_unique<State>()) {}
 
-Renderer::~Renderer() {
-    --s_Renderers;
-    s_Requests.clear();
-}
+Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(Vec2 windowPixelSize) {
     DrawOffscreen();
@@ -123,8 +122,9 @@ void Renderer::DrawOffscreen() {
         if (camera->Alpha() > 0)
             Guarded([&] { m_State->DrawCamera(*camera, std::exchange(first, false)); });
 
-    for (const ScreenshotRequest& request : std::exchange(s_Requests, {}))
-        Guarded([&] { request.onDone(WritePng(ReadPixels(), request.path)); });
+    for (const auto& onPng : std::exchange(s_Requests, {}))
+        if (onPng)
+            Guarded([&] { onPng(ToPng(ReadPixels())); });
 }
 
 Pixels Renderer::ReadPixels() const {
@@ -132,18 +132,19 @@ Pixels Renderer::ReadPixels() const {
 }
 
 void Renderer::SaveScreenshot(const std::string& path) const {
-    if (!WritePng(ReadPixels(), path))
-        throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+    DiskFileSystem(DiskFileSystem::Sync::No).Write(path, ToPng(ReadPixels()));
 }
 
 int Renderer::DrawCalls() const {
     return m_State->painter.DrawCalls();
 }
 
-void Renderer::RequestScreenshot(std::string path, Callback<bool> onDone) {
-    if (s_Renderers == 0)
-        return onDone(false);
-    s_Requests.push_back({std::move(path), std::move(onDone)});
+void Renderer::RequestScreenshot(Callback<const std::string&> onPng) {
+    s_Requests.push_back(std::move(onPng));
+}
+
+bool Renderer::IsScreenshotRequested() {
+    return !s_Requests.empty();
 }
 
 } // namespace engine

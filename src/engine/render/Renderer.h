@@ -29,9 +29,10 @@ public:
     /// Of the last picture drawn.
     int DrawCalls() const;
 
-    /// Saves the next frame that is drawn, at its end, and reports whether the file was written. Without a renderer
-    /// it reports failure at once.
-    static void RequestScreenshot(std::string path, Callback<bool> onDone = {});
+    /// Hands over the next frame that is drawn, at its end, as the bytes of a PNG file.
+    static void RequestScreenshot(Callback<const std::string&> onPng);
+    /// For a program that draws only when it must.
+    static bool IsScreenshotRequested();
 
 private:
     struct State;
