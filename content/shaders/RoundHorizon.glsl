@@ -1,12 +1,14 @@
 // Bends the picture round a centre below the screen. The bend is smooth, so it is worked out for the corners of the
 // pass's grid and not for each pixel. It must agree with PostEffectRoundHorizon::ViewportToSrcUV.
+// _ScaleX is (_OriginY + 1) / _OriginY, so that the bottom corners stay inside the source. The stretch that this causes
+// higher up is undone, at the height of the characters, by the camera's overscan.
 #define WARP
 
 uniform vec4 _Offset;   // = 0 0 0 0
 uniform float _Scale;   // = 1
 uniform float _Weight;  // = 1
-uniform float _OriginY; // = 4
-uniform float _ScaleX;  // = 1.25
+uniform float _OriginY; // = 1.4
+uniform float _ScaleX;  // = 1.715
 
 vec2 Warp(vec2 viewport) {
     float aspect = _ScreenSize.x / _ScreenSize.y;

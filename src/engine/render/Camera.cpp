@@ -37,6 +37,7 @@ Camera* Camera::Showing(Layer layer) {
 void Camera::Bind(Fields& fields) {
     fields.Bind("size", m_Size);
     fields.Bind("fieldOfView", m_FieldOfView);
+    fields.Bind("overscan", m_Overscan);
     fields.Bind("near", m_Near);
     fields.Bind("far", m_Far);
     fields.Bind("layers", m_Layers);
@@ -61,7 +62,7 @@ void Camera::OnDisabled() {
 
 float Camera::Aspect() const {
     const Vec2 pixels = screen::Size() * m_Viewport.Size();
-    return pixels.x / pixels.y;
+    return m_Overscan * pixels.x / pixels.y;
 }
 
 Vec2 Camera::HalfExtent(float distance) const {

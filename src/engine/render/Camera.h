@@ -26,8 +26,10 @@ public:
     /// The vertical angle in degrees; none makes the camera orthographic.
     std::optional<float> FieldOfView() const { return m_FieldOfView; }
     void SetFieldOfView(std::optional<float> degrees) { m_FieldOfView = degrees; }
-    /// Width over height.
+    /// Width over height of what it sees.
     float Aspect() const;
+    /// How many times wider than its viewport it sees. That leaves an image effect something to bend in from the sides.
+    float Overscan() const { return m_Overscan; }
 
     LayerMask Layers() const { return m_Layers; }
     void SetLayers(LayerMask layers) { m_Layers = layers; }
@@ -75,6 +77,7 @@ private:
 
     float m_Size = 5;
     std::optional<float> m_FieldOfView;
+    float m_Overscan = 1;
     float m_Near = -1000;
     float m_Far = 1000;
     LayerMask m_Layers;

@@ -64,17 +64,20 @@ struct Renderer::State {
     GlPainter painter;
     GlTarget picture;
     GlTarget scratch[2];
+    /// Takes the place of the first scratch target for a camera with overscan.
+    GlTarget wide;
     DrawList list;
 };
 
 void Renderer::State::DrawCamera(const Camera& camera, bool first) {
     const std::vector<Material> passes = PassesOf(camera);
-    passes.empty() ? picture.Resume() : scratch[0].Start(Clear);
-    DrawWorld(camera, passes.empty() ? picture : scratch[0]);
+    GlTarget& world = passes.empty() ? picture : camera.Overscan() > 1 ? wide : scratch[0];
+    passes.empty() ? world.Resume() : world.Start(Clear, camera.Overscan());
+    DrawWorld(camera, world);
     for (std::size_t i = 0; i < passes.size(); ++i) {
         const bool last = i + 1 == passes.size();
         last ? picture.Resume() : scratch[(i + 1) % 2].Start(Clear);
-        DrawPass(camera, passes[i], scratch[i % 2], last ? camera.Alpha() : 1, last && !first);
+        DrawPass(camera, passes[i], i == 0 ? world : scratch[i % 2], last ? camera.Alpha() : 1, last && !first);
     }
 }
 

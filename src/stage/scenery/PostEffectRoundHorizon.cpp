@@ -6,6 +6,14 @@
 using engine::Vec2;
 using engine::Vec3;
 
+namespace {
+
+float ScreenAspect(const engine::Camera& camera) {
+    return camera.Aspect() / camera.Overscan();
+}
+
+} // namespace
+
 REGISTER_COMPONENT(PostEffectRoundHorizon);
 
 void PostEffectRoundHorizon::Bind(engine::Fields& fields) {
@@ -38,13 +46,13 @@ Vec2 PostEffectRoundHorizon::ViewportToDestUV(Vec2 uv, float aspect) const {
 }
 
 Vec3 PostEffectRoundHorizon::ScreenToWorldPoint(const engine::Camera& camera, Vec2 screen) const {
-    const Vec2 source = ViewportToSrcUV(camera.ScreenToViewport({screen, 0}), camera.Aspect());
+    const Vec2 source = ViewportToSrcUV(camera.ScreenToViewport({screen, 0}), ScreenAspect(camera));
     return {Vec2(camera.ViewportToWorld({source, 0})), 0};
 }
 
 Vec3 PostEffectRoundHorizon::WorldToScreenSpaceCameraPoint(Vec3 worldPosition, const engine::Camera& camera,
                                                            const engine::Camera& uiCamera,
                                                            const engine::Object& canvas) const {
-    const Vec2 seen = ViewportToDestUV(camera.WorldToViewport(worldPosition), camera.Aspect());
+    const Vec2 seen = ViewportToDestUV(camera.WorldToViewport(worldPosition), ScreenAspect(camera));
     return {Vec2(canvas.WorldToLocal(uiCamera.ScreenToWorld(camera.ViewportToScreen({seen, 0})))), 0};
 }

@@ -8,10 +8,10 @@
 
 namespace engine {
 
-void GlTarget::Start(Color fill) {
-    if (m_Size != glm::ivec2(screen::Size())) {
+void GlTarget::Start(Color fill, float widthScale) {
+    if (const glm::ivec2 size(screen::Size() * Vec2(widthScale, 1)); m_Size != size) {
         Release();
-        m_Size = screen::Size();
+        m_Size = size;
         m_Texture = GlTextures::Create(GL_TEXTURE_2D, false);
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, m_Size.x, m_Size.y);
         glGenFramebuffers(1, &m_Framebuffer);

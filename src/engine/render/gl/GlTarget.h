@@ -14,7 +14,7 @@ public:
     ~GlTarget() { Release(); }
 
     /// Directs drawing here and fills it with one colour. It takes no memory before this.
-    void Start(Color fill);
+    void Start(Color fill, float widthScale = 1);
     /// Directs drawing here again.
     void Resume() const;
     /// Gives it an empty depth buffer; it must be the one drawn into.
