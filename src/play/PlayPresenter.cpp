@@ -61,8 +61,8 @@ void PlayPresenter::OnFirstActive() {
         BootStandAlone();
     CharacterModel::Instance().Startup();
 
-    // A stage without enemies counts as won, so it waits until they have been placed.
-    gameMaster->SetIsPause(true);
+    // The start-up begins only some frames from now.
+    playView->Lock();
     SetupViewEvents();
     SetupPopupEvents();
     SetupStageEvents();

@@ -7,6 +7,13 @@
 
 namespace tween = engine::tween;
 
+namespace {
+
+/// Neighbours in the pool start apart, so that the numbers of one exchange of blows can all be read.
+constexpr std::array<engine::Vec2, 4> Staggers{{{0, 0}, {0.12f, 0.3f}, {-0.1f, 0.6f}, {0.3f, -0.1f}}};
+
+} // namespace
+
 REGISTER_COMPONENT(DamageEffect);
 
 void DamageEffect::Bind(engine::Fields& fields) {
@@ -30,7 +37,7 @@ void DamageEffect::ShowCure(engine::Vec2 xy, int cure) {
 void DamageEffect::PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color,
                                     engine::SpriteRenderer* mark) {
     engine::Object& object = GetObject();
-    object.SetPosition({xy, object.Position().z});
+    object.SetPosition({xy + Staggers[object.SiblingIndex() % Staggers.size()], object.Position().z});
     object.SetActive(true);
     txtDamage->GetObject().SetActive(!text.empty());
     txtDamage->SetText(std::move(text));

@@ -25,7 +25,7 @@ const WeatherInfo& WeatherConfig::Find(WeatherType type) const {
 }
 
 void Weather::Bind(engine::Fields& fields) {
-    BIND(tfSky, skyBack, skyFront, effCloud, effMist, effRain, effRainFar, lightDir, weaderConfigs);
+    BIND(tfSky, skyBack, skyFront, imgSun, imgMoon, imgStars, effCloud, effMist, effRain, effRainFar, lightDir, weaderConfigs);
 }
 
 Weather::DayStep Weather::NormalizeTimeToDayStep(float t) {
@@ -57,7 +57,14 @@ void Weather::SetupWeather(float fadeTime) {
     skyBack->SetSprite(skyFront->GetSprite());
     skyFront->SetSprite(std::array{info.spiteNoon, info.spriteEvening, info.spriteNight}[step]);
     const engine::Color light = std::array{info.colorNoon, info.colorEvening, info.colorNight}[step];
-    const auto blend = [this, from = lightDir->GetColor(), light](float share) {
+    const bool isClear = m_WeatherType == WeatherType::Sunny;
+    const engine::Vec2 sunAndMoon(isClear && m_DayStep != DayStep::Night, isClear && m_DayStep == DayStep::Night);
+    const engine::Vec2 sunAndMoonBefore(imgSun->GetColor().a, imgMoon->GetColor().a);
+    const auto blend = [=, this, from = lightDir->GetColor()](float share) {
+        const engine::Vec2 alpha = engine::Lerp(sunAndMoonBefore, sunAndMoon, share);
+        imgSun->SetColor(engine::White.WithAlpha(alpha.x));
+        imgMoon->SetColor(engine::White.WithAlpha(alpha.y));
+        imgStars->SetColor(engine::White.WithAlpha(alpha.y));
         lightDir->SetColor(engine::Lerp(from, light, share));
         skyFront->SetColor(engine::White.WithAlpha(share));
         skyBack->SetEnabled(share < 1);

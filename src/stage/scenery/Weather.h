@@ -58,6 +58,8 @@ private:
 
     engine::Handle<engine::Object> tfSky;
     engine::Handle<engine::SpriteRenderer> skyBack, skyFront;
+    /// Seen under a clear sky only.
+    engine::Handle<engine::SpriteRenderer> imgSun, imgMoon, imgStars;
     engine::Handle<engine::ParticleEmitter> effCloud, effMist, effRain, effRainFar;
     engine::Handle<engine::Light> lightDir;
     WeatherConfig weaderConfigs;
