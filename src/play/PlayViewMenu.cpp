@@ -26,9 +26,8 @@ void ExplainControl(TutorialStep step, const engine::Component& control, Vec3 of
     TutorialManager& tutorial = TutorialManager::Instance();
     if (tutorial.IsDoneStep(step))
         return;
-    const Vec3 position = control.GetObject().Position();
-    tutorial.ShowPointer(position, offset, ArrowDir::Bottom);
-    tutorial.ShowMessage(position, offset, step, std::move(onClose));
+    tutorial.ShowPointer(control.GetObject().Position(), offset, ArrowDir::Bottom);
+    tutorial.ShowMessageCenter(step, std::move(onClose));
 }
 
 } // namespace

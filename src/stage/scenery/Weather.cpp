@@ -25,7 +25,8 @@ const WeatherInfo& WeatherConfig::Find(WeatherType type) const {
 }
 
 void Weather::Bind(engine::Fields& fields) {
-    BIND(tfSky, skyBack, skyFront, imgSun, imgMoon, imgStars, effCloud, effMist, effRain, effRainFar, lightDir, weaderConfigs);
+    BIND(tfSky, skyBack, skyFront, imgSun, imgMoon, imgStars, effCloud, effMist, effRain, effRainFar, lightDir,
+         weaderConfigs);
 }
 
 Weather::DayStep Weather::NormalizeTimeToDayStep(float t) {
