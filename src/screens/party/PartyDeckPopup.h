@@ -7,8 +7,6 @@
 /// What the party choice and the party editor share: they show the members of one deck and flip through the four.
 class PartyDeckPopup : public UIBasePopup {
 public:
-    static constexpr int CountDecks = 4;
-
     void Bind(engine::Fields& fields) override;
     void OnChangeLanguage(AppRes::Language language) override;
 

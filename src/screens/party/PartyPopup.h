@@ -14,7 +14,6 @@ class PartyPopup : public PartyDeckPopup {
 public:
     enum class TabPage { View, MemberChange };
 
-    static constexpr int MaxMembers = 5;
     static constexpr engine::Vec3 TutoOffsetDeck{0, 10, 0};
     static constexpr engine::Vec3 TutoOffsetCharaButton{10, 0, 0};
 
@@ -44,7 +43,7 @@ protected:
 
 private:
     bool IsMemberChange() const;
-    bool IsTargetFullMember() const { return std::ssize(ShownMembers()) >= MaxMembers; }
+    bool IsTargetFullMember() const;
     void OnClickCharacter(const CharacterButton& button);
     void SetMemberBadge(bool isBadge);
     /// With badges, they mark who can be added, and nobody else can be tapped.
