@@ -2,7 +2,7 @@
 
 #include "app/FormatText.h"
 #include "app/ResManager.h"
-#include "engine/scene/ComponentType.h"
+#include "engine/scene/Fields.h"
 #include "screens/character/CharaDisplay.h"
 #include "ui/panels/IconPanel.h"
 
@@ -32,7 +32,7 @@ void CharacterButton::RefreshStatus() {
     CharaDisplay::ShowIcon(*pnlIcon, status, CharaDisplay::LevelText(status));
     if (imgKindIcon)
         imgKindIcon->SetSprite(ResManager::GetCharaKindIcon(status.mCharacter().character_kind));
-    for (int rank = 0; engine::Object* star : m_Stars)
+    for (int rank = 0; engine::Object * star : m_Stars)
         star->SetActive(++rank <= status.tCharacter().rarity);
     if (imgLife)
         imgLife->SetFillAmount(status.NormalizedLife());

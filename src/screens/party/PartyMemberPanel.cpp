@@ -2,7 +2,7 @@
 
 #include "app/AppDef.h"
 #include "engine/core/Time.h"
-#include "engine/scene/ComponentType.h"
+#include "engine/scene/Fields.h"
 #include "screens/character/CharaDisplay.h"
 #include "ui/panels/IconPanel.h"
 

@@ -1,6 +1,6 @@
 #include "screens/party/PartyPanel.h"
 
-#include "engine/scene/ComponentType.h"
+#include "engine/scene/Fields.h"
 #include "engine/widget/LayoutQueue.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "ui/base/LockableControls.h"

@@ -1,7 +1,7 @@
 #include "screens/party/PartyPopup.h"
 
 #include "data/player/DBTParty.h"
-#include "engine/scene/ComponentType.h"
+#include "engine/scene/Fields.h"
 #include "engine/widget/LayoutQueue.h"
 #include "screens/character/CharaDisplay.h"
 #include "screens/tutorial/TutorialManager.h"

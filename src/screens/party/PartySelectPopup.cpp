@@ -1,7 +1,7 @@
 #include "screens/party/PartySelectPopup.h"
 
 #include "app/TimeEvent.h"
-#include "engine/scene/ComponentType.h"
+#include "engine/scene/Fields.h"
 #include "screens/tutorial/TutorialManager.h"
 
 REGISTER_COMPONENT(PartySelectPopup);
