@@ -151,3 +151,10 @@ void Window::Handle(const SDL_Event& event, const std::function<void(Notice)>& o
 }
 
 } // namespace engine
+
+#ifdef COINMARCH_SANITIZE
+// Unloading the graphics driver would turn all that it still holds into leaks of a library without a name.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
