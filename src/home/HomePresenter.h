@@ -159,6 +159,14 @@ private:
                           engine::Callback<bool, int64_t> onClose);
     /// Shows the current party on its page and in the town.
     void RefreshPartyDisplay();
+    /// In the character model and in the user record.
+    static void ApplyCurrentParty(int partyNo);
+
+    // Their wiring (HomePresenterCharacterWiring.cpp)
+    void SetupEventPartyPage();
+    void SetupEventPartyPopups();
+    void SetupEventCharaDetail();
+    void SetupEventStorage();
 
     // Industries, crafting and selling (HomePresenterEconomy.cpp)
     /// Offers the contract, or shows the industry if it has one. Positions are those of the tapped button.
