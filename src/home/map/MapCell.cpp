@@ -31,7 +31,7 @@ REGISTER_COMPONENT(MapCell);
 
 void MapCell::Bind(engine::Fields& fields) {
     BIND(m_Towns, m_Roads, m_RoadCursors);
-    BIND_OPTIONAL(m_RoadMid, m_HexCursor, m_SubCursor, m_TutoArrow, m_TreasureChest, m_Shallows, m_PopFukidasi,
+    BIND_OPTIONAL(m_RoadMid, m_HexCursor, m_SubCursor, m_TutoArrow, m_TreasureChest, m_Coast, m_PopFukidasi,
                   m_PopBossFukidasi, m_PopIcon, m_EffUp, m_EffDown);
 }
 
@@ -102,7 +102,7 @@ void MapCell::CheckFogState() {
 }
 
 void MapCell::CheckCoast() const {
-    ShowPart(m_Shallows, GetNeighborCell().size() < CountHexSides);
+    ShowPart(m_Coast, GetNeighborCell().size() < CountHexSides);
 }
 
 std::vector<MapCell*> MapCell::GetNeighborCell() const {

@@ -30,7 +30,7 @@ public:
     void ChangeMapState(const DBTMap& map);
     /// Once all cells are bound: covers a locked cell that has no unlocked neighbour.
     void CheckFogState();
-    /// Likewise: lays foam round a cell that touches the sea.
+    /// Likewise: draws the shore of a cell that touches the sea.
     void CheckCoast() const;
 
     const MapAreaInfo& mapAreaInfo() const { return m_MapAreaInfo; }
@@ -85,7 +85,7 @@ private:
     std::vector<Part> m_Towns;
     /// Both by link code less one.
     std::vector<Part> m_Roads, m_RoadCursors;
-    Part m_RoadMid, m_HexCursor, m_SubCursor, m_TutoArrow, m_TreasureChest, m_Shallows;
+    Part m_RoadMid, m_HexCursor, m_SubCursor, m_TutoArrow, m_TreasureChest, m_Coast;
     Part m_PopFukidasi, m_PopBossFukidasi;
     engine::Handle<engine::SpriteRenderer> m_PopIcon;
     engine::Handle<engine::ParticleEmitter> m_EffUp, m_EffDown;

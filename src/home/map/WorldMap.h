@@ -111,7 +111,7 @@ private:
     engine::Handle<engine::Camera> mapCamera;
     engine::Handle<engine::Object> m_PointEffectBase;
     /// How many units of the map span the width of the screen.
-    float m_ViewWidth = 3.8f;
+    float m_ViewWidth = 3.5f;
 
     std::vector<engine::Handle<MapCell>> m_MapCells;
     std::map<int, engine::Handle<MapCell>> m_MapCellDict;

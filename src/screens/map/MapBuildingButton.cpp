@@ -3,7 +3,7 @@
 #include "app/AppDef.h"
 #include "app/AppText.h"
 #include "engine/scene/Fields.h"
-#include "engine/widget/Text.h"
+#include "screens/map/AmountColor.h"
 #include "ui/panels/CaptionLabelPanel.h"
 
 REGISTER_COMPONENT(MapBuildingButton);
@@ -18,7 +18,7 @@ void MapBuildingButton::SetMapBuilding(const MapBuildInfo& info, int64_t gold, b
     const bool isAffordable = gold >= cost;
     ShowFace(GetObject(), info, cost, !isScrap);
     caption()->SetText(AppText::GetStr(info.m_build.name_key));
-    pnlCost->label()->SetTint(isAffordable ? AppDef::UIColorOK : AppDef::UIColorNG);
+    ColorAmount(*pnlCost->label(), isAffordable);
     SetIsInteractable(!info.isUnlocked || (isAffordable && (isScrap || info.isEnoughAll)));
     SetIsCloseFunction(!info.isUnlocked);
 }

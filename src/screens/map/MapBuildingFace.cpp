@@ -5,7 +5,7 @@
 #include "app/ResManager.h"
 #include "engine/scene/Fields.h"
 #include "engine/widget/Image.h"
-#include "engine/widget/Text.h"
+#include "screens/map/AmountColor.h"
 #include "ui/panels/CaptionLabelPanel.h"
 #include "ui/panels/IconPanel.h"
 
@@ -32,6 +32,6 @@ void MapBuildingFace::ShowFace(engine::Object& card, const MapBuildInfo& info, i
     RebuildRows(pnlMaterialBase, m_MaterialPanelList, needs, [](IconPanel& panel, const MapBuildMaterialInfo& need) {
         panel.SetIconInfo(ResManager::GetMatIcon(need.m_material.icon_key),
                           FormatText(AppDef::FormatNumber, need.needCount));
-        panel.caption()->SetTint(need.IsEnough() ? AppDef::UIColorOK : AppDef::UIColorNG);
+        ColorAmount(*panel.caption(), need.IsEnough());
     });
 }

@@ -2,7 +2,7 @@
 
 #include "app/AppDef.h"
 #include "engine/scene/Fields.h"
-#include "engine/widget/Text.h"
+#include "screens/map/AmountColor.h"
 #include "ui/base/UIClickablePanel.h"
 #include "ui/base/UISoundButton.h"
 #include "ui/panels/CaptionLabelPanel.h"
@@ -29,7 +29,7 @@ void ScrapConfirmPopup::ShowConfirm(UIView* parent, engine::Vec3 posUI, int64_t 
     LayoutBoth(*rtAction, posUI);
     btnDecide->SetIsInteractable(gold >= cost);
     pnlCost->label()->SetText(FormatText(AppDef::FormatNumber, cost));
-    pnlCost->label()->SetTint(gold >= cost ? AppDef::UIColorOK : AppDef::UIColorNG);
+    ColorAmount(*pnlCost->label(), gold >= cost);
     doneAction = DoneAction::None;
     ShowModal(parent, {this, [this, onClose] { onClose(doneAction); }});
 }
