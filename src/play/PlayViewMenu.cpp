@@ -16,6 +16,8 @@ constexpr Vec3 AngleMenuShow{0, 0, 0};
 constexpr float TimeMenuTurn = 0.4f;
 constexpr Vec3 TutoOffsetSkillCard{0, 130, 0};
 constexpr Vec3 TutoOffsetAttack{0, 16, 0};
+/// Leaves room for the hand below the message.
+constexpr Vec3 TutoOffsetMessage{0, 30, 0};
 
 engine::Tween TurnMenu(UIPanel& menu, Vec3 from, Vec3 to) {
     menu.GetObject().SetLocalEuler(from);
@@ -26,8 +28,9 @@ void ExplainControl(TutorialStep step, const engine::Component& control, Vec3 of
     TutorialManager& tutorial = TutorialManager::Instance();
     if (tutorial.IsDoneStep(step))
         return;
-    tutorial.ShowPointer(control.GetObject().Position(), offset, ArrowDir::Bottom);
-    tutorial.ShowMessageCenter(step, std::move(onClose));
+    const Vec3 position = control.GetObject().Position();
+    tutorial.ShowPointer(position, offset, ArrowDir::Bottom);
+    tutorial.ShowMessage(position, offset + TutoOffsetMessage, step, std::move(onClose));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace tween = engine::tween;
 namespace {
 
 /// Neighbours in the pool start apart, so that the numbers of one exchange of blows can all be read.
-constexpr std::array<engine::Vec2, 4> Staggers{{{0, 0}, {0.12f, 0.3f}, {-0.1f, 0.6f}, {0.3f, -0.1f}}};
+constexpr std::array<engine::Vec2, 4> Staggers{{{0, 0}, {0.12f, 0.27f}, {-0.15f, 0.5f}, {0.3f, -0.1f}}};
 
 } // namespace
 
