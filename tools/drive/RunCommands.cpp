@@ -1,5 +1,12 @@
 #include "app/SceneLoader.h"
+#include "app/CameraManager.h"
 #include "data/AppModel.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "rules/world/EnemyModel.h"
+#include "stage/driver/TimeBonusAction.h"
+#include "stage/scenery/PostEffectRoundHorizon.h"
+#include "tools/drive/Finger.h"
 #include "rules/player/CharacterModel.h"
 #include "rules/player/UserModel.h"
 #include "rules/world/WorldModel.h"
@@ -58,6 +65,27 @@ void SetParty(const Words& characterIds) {
         model.SetPartyMember(partyNo, model.JoinCharacter(characterIds.Int(i), 1)->CharacterUId());
 }
 
+void PlaceBoss(const Words& words) {
+    WorldModel& model = WorldModel::Instance();
+    DBTWorld world = model.GetWorldInfo().t_world;
+    const DBTMap cell = model.GetMap(ChooseCell(words)).value();
+    const DBMEnemy boss = EnemyModel::Instance().GetMasterEnemy(words.Int(1)).value();
+    const int lv = words.Int(2);
+    world.SetBoss({.enemy_id = boss.enemy_id, .no = cell.no, .lv = lv, .life = boss.GetLife(lv)});
+    model.SetCurrentWorld(std::move(world));
+    model.SetBossInMap(cell.no, boss.enemy_id);
+}
+
+void TapToken(Session& session) {
+    const auto token = [] { return engine::scenes::FindComponent<TimeBonusAction>(); };
+    session.WaitUntil("the time bonus", [&] { return token() && token()->IsReady(); });
+    const engine::Camera& camera = *CameraManager::Instance().mainCamera();
+    const engine::Vec2 flat = camera.WorldToViewport(token()->GetObject().Position());
+    const engine::Vec2 seen =
+        PostEffectRoundHorizon::Instance().ViewportToDestUV(flat, camera.Aspect() / camera.Overscan());
+    finger::Tap(session, camera.ViewportToScreen({seen, 0}));
+}
+
 } // namespace
 
 void AddRunCommands(Script& script) {
@@ -69,6 +97,8 @@ void AddRunCommands(Script& script) {
     script.Add("climb FLOOR", "start a climb of the tower there", [&script](const Words& words) {
         StartRun(script.session, [&](int partyNo) { AppModel::Instance().SetPlayTowerParams(words.Int(0), partyNo); });
     });
+    script.Add("tap-token", "tap the flying time bonus", [&script](const Words&) { TapToken(script.session); });
+    AddPlayerChange(script, "place-boss CELL ENEMY LEVEL", "put a boss on a cell named as for explore", PlaceBoss);
     AddPlayerChange(script, "party [GUARD...]", "replace the current party by new guards of these ids", SetParty);
     AddPlayerChange(script, "level-guards LEVEL [RARITY]", "set every guard to that", LevelGuards);
 }
