@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppRes.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ class WorldRecordPopup;
 class HomePopups {
 protected:
     void BindPopups(engine::Fields& fields);
+    void SetPopupLanguage(AppRes::Language language) const;
 
     engine::Handle<LootBoxPopup> lootBoxPopup;
     engine::Handle<PartyPopup> partyPopup;

@@ -19,6 +19,7 @@ struct DropCharaInfo;
 struct MapBuildInfo;
 struct InvestmentInfo;
 struct PassDayWorldInfo;
+struct PrivacySetting;
 struct SystemSetting;
 struct TitleInfo;
 struct TownLvInfo;
@@ -93,28 +94,38 @@ private:
     // Leaving for other scenes (HomePresenterWorlds.cpp)
     static void OnExploreArea(int mapNo, int partyNo);
     static void OnExploreTower(int towerLv, int partyNo);
+    void ChooseNewWorld(int slotNo);
     static void OnNewWorld(int slotNo, int worldId, int seed);
     static void OnMoveWorld(int slotNo);
     void ConfirmRemoveWorld(int slotNo, const DBMWorld& world);
     void OnRemoveWorld(int slotNo);
 
     // Settings, purchases and sharing (HomePresenterSystem.cpp)
-    void ShowConfig(bool isOnTitle);
+    void OnShowConfig();
     void OnChangeSetting(const SystemSetting& setting, bool isDeviceSetting);
+    void ConfirmTutoTips();
     void OnShowPrivacySetting();
+    void OnChangePrivacy(const PrivacySetting& now);
     void OnShare();
     void OnPurchase(const std::string& productKey);
     void OnRestore();
+    void OnStoreResult(bool isSuccess);
     void StartShowPrologue();
 
     // Hints, notices and the tutorial (HomePresenterHints.cpp)
     /// The shared balloon, at a world position, over a parent that may be none.
     void ShowHint(UIView* parent, engine::Vec3 position, const std::string& text, engine::Vec3 offset = {0, 0, 0});
+    /// Listeners that show the balloon over `parent`, for the two orders in which screens ask for it.
+    engine::Callback<engine::Vec3, const std::string&> HintsOver(UIView* parent);
+    engine::Callback<const std::string&, engine::Vec3> TextHintsOver(UIView* parent);
     void OnShowTutorialHint(engine::Vec3 position, HomeView::TabPage page);
+    AppRes::Str ChooseTutorialHint(HomeView::TabPage page) const;
+    /// The notices, the tutorial and the view order each have one listener in the process.
+    void TakeSharedSlots();
     void OnChangeViewSibling(UIView& view);
     void OnPushNotice(const NoticeInfo& notice);
 
-    // Wiring (HomePresenterWiring.cpp, and the files of the sections above)
+    // Wiring, each in the file of its section
     void SetupEvent();
     void SetupEventMap();
     void SetupEventCharacters();
@@ -175,7 +186,9 @@ private:
     void OnShowIndustryDetail(engine::Vec3 position, int64_t gold, const IndustryInfo& industry);
     void OnInvestment(int industryId);
     void OnCraft(const InvestmentInfo& recipe, int count);
+    void OnShowSellMaterial(const MaterialInfo& material, engine::Vec3 position);
     void OnSellMaterial(const MaterialInfo& material, int count);
+    void OnShowInventory();
     void OnShowMaterialInfo(const DBMMaterial& material, engine::Vec3 position, engine::Vec3 offset);
     /// Fetches `m_IndustryInfos` anew and shows them, keeping the scroll position.
     void RefreshIndustries();

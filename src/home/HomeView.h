@@ -29,8 +29,8 @@ class PassDayPanel;
 class PlayerStatusPanel;
 class PurchasePanel;
 class QuestPanel;
-class TapToPlayPanel;
 class TimeBonusPanel;
+class TitlePanel;
 class TreasurePanel;
 class UIAlphaPanel;
 class UISoundButton;
@@ -99,7 +99,10 @@ public:
 
     void Bind(engine::Fields& fields) override;
     void OnChangeLanguage(AppRes::Language language) override;
-    void OnIntervalAction(float elapsedSeconds) override;
+    /// Nothing on the screen moves with the tick by itself.
+    void OnIntervalAction(float) override {}
+    /// Takes the process-wide view-order event, to keep the overlays in front of the popups.
+    void WatchViewOrder();
 
     // The title and the pages (HomeViewPages.cpp)
     /// Waits for a tap on the title, or else raises `onStartPlay` at once.
@@ -135,7 +138,7 @@ public:
     /// False, and no change, while the view is locked.
     bool SetLootBoxAdReady();
     void RefreshLootBoxAdTimes();
-    void RefreshLootBoxAd(const AdQuery& isReadyAd);
+    void RefreshLootBoxAd(bool isReadyAd);
     void SetPurhaseItem(const std::optional<ProductItemInfo>& product, bool isReady);
     void SetParty(int64_t gold, const CharaStatusList& members);
     void RefreshPartyStatus(int64_t gold);
@@ -178,10 +181,17 @@ protected:
     void OnFirstActive() override;
 
 private:
+    /// Passes a panel's event on to whoever holds one of the view's own at the time.
+    template <class... Args>
+    engine::Callback<Args...> Relay(const engine::Callback<Args...>& event) {
+        return {this, [&event](Args... args) { event(std::forward<Args>(args)...); }};
+    }
+
     void SetupEvent();
     void SetupEventExplore();
     void SetupEventParty();
     void OnChangeSibling(UIView& view);
+    void OnTapCell(engine::Vec3 position, const MapAreaInfo& area, OnMapActionDone onDone);
 
     void SetTitleMode();
     void SetPlayInMode();
@@ -202,7 +212,7 @@ private:
     void PointAtTab(TabPage page) const;
     void CheckTutoIndustry();
 
-    engine::Handle<TapToPlayPanel> pnlTitle;
+    engine::Handle<TitlePanel> pnlTitle;
     engine::Handle<EmojiText> prologueText;
     engine::Handle<UISoundButton> btnStartConfig, btnShare, btnTutoHint, btnWorldInfo;
     engine::Handle<UserStatePanel> pnlCoins, pnlGems;

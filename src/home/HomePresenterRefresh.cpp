@@ -1,0 +1,92 @@
+#include "data/AppModel.h"
+#include "data/DBModel.h"
+#include "home/HomePresenter.h"
+#include "rules/player/CharacterModel.h"
+#include "rules/player/IndustryModel.h"
+#include "rules/player/MaterialModel.h"
+#include "rules/player/UserModel.h"
+#include "rules/progress/LootBoxModel.h"
+#include "rules/progress/QuestModel.h"
+#include "rules/progress/TimeBonusModel.h"
+#include "rules/world/WorldModel.h"
+#include "services/AdModel.h"
+#include "services/PurchaseModel.h"
+
+namespace {
+
+bool CanUseTimeBonusAd() {
+    return AdModel::Instance().CanUseAd(AdModel::AdType::TimeBonus);
+}
+
+bool CanUseLootBoxAd() {
+    return AdModel::Instance().CanUseAd(AdModel::AdType::LootBox);
+}
+
+} // namespace
+
+void HomePresenter::SaveAllData() {
+    if (!DBModel::ExistInstance() || !DBModel::Instance().IsLoadData())
+        return;
+    UserModel::Instance().UpsertCurrentUser();
+    CharacterModel::Instance().UpsertCurrentCharacters();
+    WorldModel::Instance().UpsertCurrentWorld();
+    QuestModel::Instance().UpsertCurrentQuestAchieve();
+    DBModel::Instance().Save();
+}
+
+int64_t HomePresenter::UserGold() {
+    return UserModel::Instance().GetUser().gold;
+}
+
+void HomePresenter::RefreshHomeDatas() {
+    RefreshPlayerStatus();
+    RefreshInventory(true);
+    homeView->SetIndustry(IndustryModel::Instance().GetIndustryInfos(), true);
+    RefreshShop();
+    homeView->SetMergeable(CharacterModel::Instance().IsMergeable());
+    RefreshHomeAd();
+}
+
+void HomePresenter::RefreshHomeAd() {
+    RefreshTimeBonusAd();
+    CanUseShopAd = CanUseLootBoxAd();
+    homeView->RefreshLootBoxAd(CanUseShopAd);
+}
+
+void HomePresenter::RefreshTimeBonusAd() {
+    homeView->RefreshTimeBonusAd(CanUseTimeBonusAd);
+}
+
+void HomePresenter::RefreshPlayerStatus() {
+    homeView->SetPlayerStatus(UserModel::Instance().GetPlayerStatus());
+}
+
+void HomePresenter::RefreshInventory(bool isRefreshScroll) {
+    m_MaterialInfos = MaterialModel::Instance().GetMaterialInfos();
+    homeView->SetInventory(m_MaterialInfos, isRefreshScroll);
+}
+
+void HomePresenter::RefreshShop() {
+    CanUseShopAd = CanUseLootBoxAd();
+    homeView->SetLootBox(LootBoxModel::Instance().GetLootBoxInfos(), UserModel::Instance().GetUser().free_gem,
+                         CanUseShopAd, AppModel::IsFreeAd());
+    const PurchaseModel& purchases = PurchaseModel::Instance();
+    homeView->SetPurhaseItem(purchases.GetRemoveAdProduct(), purchases.IsReady());
+}
+
+void HomePresenter::RefreshTimeBonus() {
+    homeView->SetTimeBonusInfo(TimeBonusModel::Instance().GetNextBonus(), CanUseTimeBonusAd());
+}
+
+void HomePresenter::RefreshParty() {
+    homeView->SetParty(UserGold(), CharacterModel::Instance().GetCurrentParty().value_or(PartyInfo()).members());
+}
+
+void HomePresenter::RefreshQuests() {
+    m_QuestInfos = QuestModel::Instance().GetQuests();
+    homeView->SetPickupQuest(QuestModel::Instance().PickupQuest(m_QuestInfos));
+}
+
+void HomePresenter::RefreshQuestNotice() {
+    homeView->SetExistQuestAchieved(QuestModel::Instance().ExistAchievedQuest());
+}

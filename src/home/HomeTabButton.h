@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/base/NoticeButton.h"
+
+/// A tab of a `HomeTabGroup`. While selected it is wider, lifts its icon and shows its caption.
+class HomeTabButton : public NoticeTabButton {
+public:
+    void Select(bool isSelectAction) override;
+    void Deselect() override;
+
+private:
+    void TakeShape(bool isSelected);
+};
