@@ -170,6 +170,7 @@ void HomePresenter::SetupEvent() {
     gameMaster->onPassedDay = {this, &HomePresenter::OnPassedDay};
     gameMaster->onPopBuilding = {this, &HomePresenter::OnPopBuilding};
     SetupEventMap();
+    SetupEventCharacters();
     SetupEventGuild();
     SetupEventRewards();
     SetupEventWorlds();

@@ -116,10 +116,8 @@ void HomePresenter::OnMapAction_Explore(const MapAreaInfo& area, const MapAnswer
             return;
         }
         // The editor above the popup may have made another party current meanwhile.
-        if (partyNo != CharacterModel::Instance().CurrentPartyNo()) {
-            CharacterModel::Instance().ApplyCurrentParty(partyNo);
-            UserModel::Instance().SetCurrentParty(partyNo);
-        }
+        if (partyNo != CharacterModel::Instance().CurrentPartyNo())
+            ApplyCurrentParty(partyNo);
         TutorialManager::Instance().CheckNowAndDone(TutorialStep::Tuto_Explore01);
         QuestModel::Instance().OnStartExplore();
         DBModel::Instance().Save();
