@@ -57,12 +57,12 @@ void HomePopups::BindPopups(engine::Fields& fields) {
     BIND(lootBoxPopup, partyPopup, charaMergePopup, charaDetailPopup, charaTerminatePopup, equipmentPopup,
          equipmentConfirmPopup, loginBonusPopup, loginBonusRewardPopup, presentPopup, presentDetailPopup, questPopup,
          questRewardPopup, stackPopup, timeBonusPopup, timeBonusAdConfirmPopup, charaDropEventPopup, charaJoinPopup,
-         mapActionPopup, mapBuildingPopup, mapScrapPopup, scrapConfirmPopup, partySelectPopup, worldLiberatePopup,
-         industryContractPopup, industryDetailPopup, materialSellPopup, titlePopup, buildingHintPopup, inventoryPopup,
-         charaStoragePopup, charaStorageTakeoutPopup, worldRecordPopup, worldDetailPopup, configPopup, helpPopup,
-         privacyPolicyPopup, worldListPopup, newWorldPopup, decidePopup, hintPopup, confirmPopup, worldInfoPopup,
-         passDayBonusPopup, tutorialPopup, confirmMessagePopup, tutoHintPopup, reviewPopup, materialHintPopup,
-         debugPopup);
+         mapActionPopup, mapBuildingPopup, mapScrapPopup, scrapConfirmPopup, partySelectPopup, towerLvSelectPopup,
+         worldLiberatePopup, industryContractPopup, industryDetailPopup, materialSellPopup, titlePopup,
+         buildingHintPopup, inventoryPopup, charaStoragePopup, charaStorageTakeoutPopup, worldRecordPopup,
+         worldDetailPopup, configPopup, helpPopup, privacyPolicyPopup, worldListPopup, newWorldPopup, decidePopup,
+         hintPopup, confirmPopup, worldInfoPopup, passDayBonusPopup, tutorialPopup, confirmMessagePopup, tutoHintPopup,
+         reviewPopup, materialHintPopup, debugPopup);
 }
 
 void HomePopups::SetPopupLanguage(AppRes::Language language) const {
