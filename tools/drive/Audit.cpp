@@ -72,7 +72,11 @@ void Audit::LookAt(const Object& object) {
     if (!object.IsActive() || (group && group->Alpha() == 0) || object.LocalScale().x == 0 ||
         object.LocalScale().y == 0)
         return;
-    if (object.Get<UIBasePopup>())
+    const auto* popup = object.Get<UIBasePopup>();
+    // A popup that overshoots on its way in passes the same place twice.
+    if (popup && popup->IsFadeInNow())
+        return;
+    if (popup)
         m_PopupsSeen.insert(object.Name());
     if (std::string fault = FaultOf(object); !fault.empty()) {
         const std::string path = object.Path();
