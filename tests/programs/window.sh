@@ -10,6 +10,8 @@ fail() { echo "$*" >&2; exit 1; }
 # The button's place, in a window of half the picture's size.
 read -r left top width height < <(printf 'until btnAgree\ntree btnAgree\n' | "$bin/coinmarch-drive" - | sed -n '1s/.*\[\(.*\)x\(.*\)\].*/\1 \2/p')
 
+# The libraries of a desktop keep memory to the end; looking for leaks is left to the scenarios.
+export ASAN_OPTIONS=detect_leaks=0
 SDL_AUDIODRIVER=dummy "$bin/coinmarch" --data-dir "$data" --size 360x640 &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Coinmarch$' | head -n 1)
