@@ -62,6 +62,11 @@ void AddGestures(Script& script, Session& session) {
     script.Add("drag X Y X Y [SECONDS]", "drag, and stay down that long at the end", [&](const Words& words) {
         finger::Drag(session, PointAt(words, 0), PointAt(words, 2), 0.2f, words.Count() > 4 ? words.Seconds(4) : 0);
     });
+    script.Add("slide NAME SHARE", "drag from its middle to that share of its width", [&](const Words& words) {
+        const engine::Vec2 middle = MiddleOf(session, words[0]);
+        const engine::Rect rect = finger::ScreenRect(finger::Require(words[0]));
+        finger::Drag(session, middle, {rect.x + rect.width * float(words.Number(1)), middle.y}, 0.2f);
+    });
 }
 
 void AddLooks(Script& script, Session& session) {
