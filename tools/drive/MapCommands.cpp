@@ -1,3 +1,5 @@
+#include "data/DBModel.h"
+#include "data/player/DBTIndustry.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -79,6 +81,11 @@ void OpenCells(const Words& words) {
     }
 }
 
+void SignContracts(const Words& industryIds) {
+    for (size_t i = 0; i < industryIds.Count(); ++i)
+        DBModel::Instance().dbTIndustryCache().Upsert({.industry_id = industryIds.Int(i), .state = 1, .lv = 1});
+}
+
 } // namespace
 
 void AddMapCommands(Script& script) {
@@ -89,4 +96,5 @@ void AddMapCommands(Script& script) {
                    session.Wait(0.3f);
                });
     AddPlayerChange(script, "open-cells STEPS", "unlock the cells that near to the start, but for hives", OpenCells);
+    AddPlayerChange(script, "contracted INDUSTRY...", "hold these contracts, whatever their conditions", SignContracts);
 }
