@@ -61,8 +61,6 @@ void CharacterButton::SetIsSelectLock(bool locked) {
 
 void CharacterButton::ChangeEnable(bool enable) {
     UISoundButton::ChangeEnable(enable);
-    for (engine::Image* image : {Get<engine::Image>(), pnlIcon->icon()}) {
-        if (image)
-            image->SetTint(enable ? ColorNormal : ColorLocked);
-    }
+    if (auto* surface = Get<engine::Image>())
+        surface->SetTint(enable ? ColorNormal : ColorLocked);
 }
