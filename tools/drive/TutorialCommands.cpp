@@ -38,13 +38,19 @@ void FollowHand(Session& session, const std::string& name) {
     session.Wait(finger::ReactionTime);
 }
 
-void ReadMessage(Session& session, int step) {
-    session.WaitUntil("the message of step " + std::to_string(step), [step] {
-        return finger::Find("confirmMessagePopup") && TutorialManager::Instance().tutorialStep() == TutorialStep(step);
-    });
-    finger::Press(session, "confirmMessagePopup/btnDecide");
-    session.WaitUntil("the step to be done",
-                      [step] { return TutorialManager::Instance().IsDoneStep(TutorialStep(step)); });
+void ReadMessages(Session& session, const Words& words) {
+    std::set<TutorialStep> unread;
+    for (size_t i = 0; i < words.Count(); ++i)
+        unread.insert(TutorialStep(words.Int(i)));
+    while (!unread.empty()) {
+        session.WaitUntil("the message of step " + words.From(0), [&] {
+            return finger::Find("confirmMessagePopup") && unread.contains(TutorialManager::Instance().tutorialStep());
+        });
+        const TutorialStep step = TutorialManager::Instance().tutorialStep();
+        finger::Press(session, "confirmMessagePopup/btnDecide");
+        session.WaitUntil("the step to be done", [step] { return TutorialManager::Instance().IsDoneStep(step); });
+        unread.erase(step);
+    }
 }
 
 } // namespace
@@ -56,6 +62,6 @@ void AddTutorialCommands(Script& script) {
                    for (const std::string& name : words.All())
                        FollowHand(session, name);
                });
-    script.Add("read STEP", "wait for that tutorial step's message, and close it",
-               [&](const Words& words) { ReadMessage(session, words.Int(0)); });
+    script.Add("read STEP...", "wait for the messages of these tutorial steps, in any order, and close them",
+               [&](const Words& words) { ReadMessages(session, words); });
 }
