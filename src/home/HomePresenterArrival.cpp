@@ -92,8 +92,15 @@ void HomePresenter::CheckLibareteEvent(bool isAfterLoginBonus, engine::Callback<
     };
     if (!run.isLiberateNow)
         return goOn();
+    // The tutorial's next step would cover the celebration, and point at a button below it.
+    TutorialManager::Instance().SetIsLockTutorial(true);
+    const auto afterDemo = [this, goOn] {
+        TutorialManager::Instance().SetIsLockTutorial(false);
+        homeView->SetTutorialVisible();
+        goOn();
+    };
     worldLiberatePopup->ShowDemo(homeView, run.isFirstLiberate ? UnlockedByLiberation() : std::vector<std::string>(),
-                                 {this, goOn});
+                                 {this, afterDemo});
 }
 
 bool HomePresenter::CheckDropChara(engine::Callback<> onComplete) {

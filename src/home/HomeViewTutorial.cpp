@@ -18,8 +18,9 @@ constexpr engine::Vec3 TutoOffsetQuest{8, 0, 0};
 constexpr engine::Vec3 TutoOffsetWorldInfo{12, 0, 0};
 constexpr engine::Vec3 TutoOffsetWorldSlot{8, 0, 0};
 constexpr engine::Vec3 TutoOffsetHomeTab{0, 10, 0};
-constexpr engine::Vec3 TutoAreaShopOffset{-2, -28, 0};
-constexpr engine::Vec2 TutoAreaShopSize{150, 30};
+/// The first row of the shop, from the top of its list.
+constexpr engine::Vec3 TutoAreaShopOffset{0, -30, 0};
+constexpr engine::Vec2 TutoAreaShopSize{168, 64};
 constexpr engine::Vec3 TutoOffsetShareButton{0, -10, 0};
 
 TutorialManager& Tutorial() {

@@ -100,9 +100,11 @@ void GuildActionPanel::CheckTutorial() {
 
 void GuildActionPanel::ShowTutorial_PointIndustry() {
     if (!scrIndustry->IsVisible())
-        PointAt(*btnIndustry, TutoOffsetTab, ArrowDir::Bottom);
-    else if (!m_IndustryButtons.empty())
-        PointAt(*m_IndustryButtons.front(), TutoOffsetIndustryButton, ArrowDir::Left);
+        return PointAt(*btnIndustry, TutoOffsetTab, ArrowDir::Bottom);
+    if (m_IndustryButtons.empty())
+        return;
+    scrIndustry->ToScrollTop();
+    PointAt(*m_IndustryButtons.front(), TutoOffsetIndustryButton, ArrowDir::Left);
 }
 
 void GuildActionPanel::ShowTutorial_SellMaterial() {
