@@ -84,7 +84,8 @@ void GameMaster::OnUpdate() {
         UpdateCharacters(deltaTime);
     CheckEnd();
 
-    if (m_TimeBonusAction && m_TimeBonusInfo) {
+    // A tap on a popup must not reach the token behind it.
+    if (m_TimeBonusAction && m_TimeBonusInfo && !(playView && playView->IsControlLocked())) {
         const auto report = [this](engine::Vec3 position) {
             onShowTimeBonus(position, TimeBonusInfo(*m_TimeBonusInfo));
         };
