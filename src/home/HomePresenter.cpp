@@ -22,6 +22,7 @@
 #include "screens/boot/StandAlone.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "services/KPILogModel.h"
+#include "services/PurchaseModel.h"
 #include "stage/driver/GameMaster.h"
 #include "stage/scenery/Weather.h"
 
@@ -50,6 +51,8 @@ engine::Routine HomePresenter::WaitForStartup() {
     homeView->SetIsVisible(true);
     homeView->Lock();
     SetViewLanguage(AppText::Instance().language());
+    // Its first use connects the store, and until then a player who has removed the adverts is not known as one.
+    PurchaseModel::Instance();
     co_await engine::NextFrame();
 
     // The scene loader waits for either outcome, so an error has to end as one of them.
