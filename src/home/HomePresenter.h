@@ -92,11 +92,13 @@ private:
     void RefreshQuestNotice();
 
     // Leaving for other scenes (HomePresenterWorlds.cpp)
-    static void OnExploreArea(int mapNo, int partyNo);
-    static void OnExploreTower(int towerLv, int partyNo);
+    /// After a failed load the town takes back the shared slots that the other scene had taken.
+    void LoadScene(const char* sceneName);
+    void OnExploreArea(int mapNo, int partyNo);
+    void OnExploreTower(int towerLv, int partyNo);
     void ChooseNewWorld(int slotNo);
-    static void OnNewWorld(int slotNo, int worldId, int seed);
-    static void OnMoveWorld(int slotNo);
+    void OnNewWorld(int slotNo, int worldId, int seed);
+    void OnMoveWorld(int slotNo);
     void ConfirmRemoveWorld(int slotNo, const DBMWorld& world);
     void OnRemoveWorld(int slotNo);
 

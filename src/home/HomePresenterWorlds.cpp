@@ -39,23 +39,27 @@ void HomePresenter::SetupEventWorlds() {
                                                                               {});
                                   }};
     worldListPopup->onMakeWorld = {this, &HomePresenter::ChooseNewWorld};
-    worldListPopup->onMoveWorld = {this, [](int slotNo) { OnMoveWorld(slotNo); }};
+    worldListPopup->onMoveWorld = {this, &HomePresenter::OnMoveWorld};
     worldListPopup->onRemoveWorld = {this, &HomePresenter::ConfirmRemoveWorld};
+}
+
+void HomePresenter::LoadScene(const char* sceneName) {
+    SceneLoader::Load(sceneName, {this, &HomePresenter::TakeSharedSlots});
 }
 
 void HomePresenter::OnExploreArea(int mapNo, int partyNo) {
     TutorialManager::Instance().Hide();
     AppModel::Instance().SetPlayAreaParams(mapNo, partyNo);
-    SceneLoader::Load("Play");
+    LoadScene("Play");
 }
 
 void HomePresenter::OnExploreTower(int towerLv, int partyNo) {
     AppModel::Instance().SetPlayTowerParams(towerLv, partyNo);
-    SceneLoader::Load("Play");
+    LoadScene("Play");
 }
 
 void HomePresenter::ChooseNewWorld(int slotNo) {
-    const auto onChoice = [slotNo](int worldId, int seed) {
+    const auto onChoice = [this, slotNo](int worldId, int seed) {
         if (worldId > 0)
             OnNewWorld(slotNo, worldId, seed);
     };
@@ -65,13 +69,13 @@ void HomePresenter::ChooseNewWorld(int slotNo) {
 void HomePresenter::OnNewWorld(int slotNo, int worldId, int seed) {
     TutorialManager::Instance().Hide();
     AppModel::Instance().SetNewworldParam(slotNo, worldId, seed);
-    SceneLoader::Load("World");
+    LoadScene("World");
 }
 
 void HomePresenter::OnMoveWorld(int slotNo) {
     TutorialManager::Instance().Hide();
     AppModel::Instance().SetLoadWorldParam(slotNo);
-    SceneLoader::Load("World");
+    LoadScene("World");
 }
 
 void HomePresenter::ConfirmRemoveWorld(int slotNo, const DBMWorld& world) {

@@ -19,7 +19,8 @@ int PlayerStatus::Level() const {
 }
 
 int PlayerStatus::GuildPointNext() const {
-    return UserModel::Instance().GetNextGuildPoint(m_User.lv);
+    // A new player's record is still at level 0, which has no threshold to show.
+    return UserModel::Instance().GetNextGuildPoint(Level());
 }
 
 float PlayerStatus::NomarizedGuildPoint() const {

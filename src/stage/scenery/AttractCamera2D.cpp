@@ -34,6 +34,11 @@ void AttractCamera2D::SetOrthographicSize(float size) {
         m_TargetCamera->SetOrthographicSize(size);
 }
 
+void AttractCamera2D::OnDestroyed() {
+    if (s_Instance == this)
+        s_Instance = m_Predecessor;
+}
+
 void AttractCamera2D::OnUpdate() {
     if (s_Instance != this || !targetCamera())
         return;

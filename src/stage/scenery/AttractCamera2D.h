@@ -38,13 +38,16 @@ public:
     void Shake();
 
 protected:
-    void OnCreated() override { s_Instance = this; }
+    void OnCreated() override { m_Predecessor = std::exchange(s_Instance, this); }
+    void OnDestroyed() override;
 
 private:
     void OnUpdate() override;
 
     static inline engine::Handle<AttractCamera2D> s_Instance;
 
+    /// It takes over again if this one's scene fails to load.
+    engine::Handle<AttractCamera2D> m_Predecessor;
     engine::Handle<engine::Camera> m_TargetCamera;
     bool m_IsAdjustScrool = true;
     float m_Smoothing = 10;
