@@ -1,7 +1,7 @@
 #include "data/AppModel.h"
 #include "data/DBModel.h"
-#include "data/settings/ResAPISetting.h"
 #include "data/player/DBTWorldScore.h"
+#include "data/settings/ResAPISetting.h"
 #include "rules/world/WorldModel.h"
 #include "tools/drive/Script.h"
 
@@ -33,5 +33,6 @@ void ExploreAllButOneHive(const Words&) {
 void AddWorldCommands(Script& script) {
     AddPlayerChange(script, "liberated WORLD...", "count these worlds as liberated before", CountAsLiberated);
     AddPlayerChange(script, "last-hive", "explore the whole world but for its weakest hive", ExploreAllButOneHive);
-    AddPlayerChange(script, "drop-rate PERCENT", "set the chance of a wanderer after a win, until the next start", [](const Words& words) { AppModel::Instance().SetServerSetting({.dr = words.Int(0)}); });
+    AddPlayerChange(script, "drop-rate PERCENT", "set the chance of a wanderer after a win, until the next start",
+                    [](const Words& words) { AppModel::Instance().SetServerSetting({.dr = words.Int(0)}); });
 }
