@@ -214,6 +214,9 @@ void HomePresenter::ScrapBuilding(const DBTMap& map, const DBMBuild& build) {
 
 void HomePresenter::OnBuildRoad(int fromMapNo, int toMapNo) {
     const MapBuildInfo info = WorldModel::GetRoadBuildInfo().value();
+    // Popups still open while the road is drawn, and its price may have been spent in one.
+    if (!info.CanBuilding(UserGold()))
+        return;
     std::vector<TownLvInfo> towns;
     const auto road = WorldModel::Instance().DoBuildRoad(fromMapNo, toMapNo, towns);
     if (!road)
