@@ -84,8 +84,8 @@ void GameMaster::OnUpdate() {
         UpdateCharacters(deltaTime);
     CheckEnd();
 
-    // A tap on a popup must not reach the token behind it.
-    if (m_TimeBonusAction && m_TimeBonusInfo && !(playView && playView->IsControlLocked())) {
+    // The token also takes a tap while a popup has stopped time.
+    if (m_TimeBonusAction && m_TimeBonusInfo) {
         const auto report = [this](engine::Vec3 position) {
             onShowTimeBonus(position, TimeBonusInfo(*m_TimeBonusInfo));
         };
