@@ -5,14 +5,12 @@
 #include "data/master/DBMBuffTime.h"
 #include "data/master/DBMBuild.h"
 #include "data/master/DBMItem.h"
+#include "rules/world/WorldModel.h"
 #include "tools/content/check/DesignChecks.h"
 
 namespace {
 
 using Row = DesignData::Row;
-
-constexpr int StartupWorldId = 1;
-constexpr int DungeonUnlockWorldId = 9;
 
 /// Columns that name a row of another table. A column marked ? may also be 0.
 const std::map<std::string, std::vector<std::pair<std::string_view, std::string>>> ForeignKeys = {
@@ -61,8 +59,8 @@ void CheckTickets(DesignData& data) {
 }
 
 void CheckFixedRows(DesignData& data) {
-    data.RequireRow("world", StartupWorldId);
-    data.RequireRow("world", DungeonUnlockWorldId);
+    data.RequireRow("world", WorldModel::StartupWorldId);
+    data.RequireRow("world", WorldModel::DungeonUnlockWorldId);
     data.RequireRow("build", DBMBuild::BuildId_Road);
     data.RequireRow("buff_time", static_cast<int>(DBMBuffTime::BuffType::SpeedUp));
     for (const int id : AppModel::StartupCharacterIds)

@@ -2,6 +2,7 @@
 #include "data/master/DBMArea.h"
 #include "data/master/DBMAreaEnemy.h"
 #include "data/master/DBMEnemy.h"
+#include "rules/world/DungeonInfo.h"
 #include "tools/content/check/DesignChecks.h"
 
 namespace {
@@ -13,7 +14,6 @@ using Role = DBMAreaEnemy::EnemyType;
 constexpr int HighestCoast = 45;
 /// What a red night adds to enemy levels, as a percentage of the world's range.
 constexpr int WorstWeather = 150;
-constexpr int FirstBossFloor = 10;
 
 /// Reports, on the row that uses the area, the first of the levels at which the area has no enemy in the role.
 void RequireEnemies(DesignData& data, const Row& user, Role role, int fromLevel, int toLevel) {
@@ -69,7 +69,7 @@ void CheckWorlds(DesignData& data) {
 
     for (const Row& floor : data.Table("dungeon")) {
         RequireEnemies(data, floor, Role::Normal, 1, DBMEnemy::MaxLevel);
-        RequireEnemies(data, floor, Role::Boss, FirstBossFloor, DBMEnemy::MaxLevel);
+        RequireEnemies(data, floor, Role::Boss, DungeonInfo::BossFloor, DBMEnemy::MaxLevel);
     }
 
     // A boss is drawn at its cell's level but placed at the level that the red sky makes of it.
