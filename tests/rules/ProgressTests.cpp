@@ -3,6 +3,7 @@
 #include "rules/progress/LootBoxModel.h"
 #include "rules/progress/PresentModel.h"
 #include "rules/progress/TimeBonusModel.h"
+#include "rules/progress/TitleModel.h"
 #include "tests/rules/RulesFixture.h"
 
 using Progress = RulesFixture;
@@ -33,6 +34,17 @@ TEST_F(Progress, DailyQuestsLapseAndPayOnlyOnce) {
     EXPECT_EQ(User().GetUser().free_gem, 7);
     Quests().OnStartExplore();
     EXPECT_EQ(Quests().GetQuests()[0].Count(), 1);
+}
+
+TEST_F(Progress, ATitleCheckDoesNotHideNewProgressFromTheQuestList) {
+    FillTable("dbm_quest", "quest_id, quest_kind, quest_type, cond_count, pickup_no\n 1, 3, 16, 2, 1");
+    FillTable("dbm_title", "title_id, title_type\n 1, 6");
+    Quests().GetQuests();
+    Quests().OnStartExplore();
+    EXPECT_TRUE(TitleModel::Instance().CheckTitleEarn(1).empty());
+    EXPECT_TRUE(Quests().IsNeedReSearch());
+    Quests().OnStartExplore();
+    EXPECT_EQ(TitleModel::Instance().CheckTitleEarn(1).size(), 1u);
 }
 
 TEST_F(Progress, HooksCountOnlyWhatAQuestNames) {

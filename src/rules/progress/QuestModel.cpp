@@ -113,18 +113,25 @@ void QuestModel::SendKPILog(const DBMQuest& quest) {
     m_KPIAchieveCache.push_back(quest.quest_id);
 }
 
+std::vector<QuestInfo> QuestModel::PeekQuests() const {
+    const KeyValue rows = GetQuestKeyValue(false);
+    std::vector<QuestInfo> quests;
+    for (const DBMQuest& quest : GetMasterQuests()) {
+        if (IsInRank(quest))
+            quests.push_back({quest, FindValue(rows, quest.quest_id)});
+    }
+    return quests;
+}
+
 std::vector<QuestInfo> QuestModel::GetQuests() {
     m_lastSearchUt = AppTime::UnixTime();
     m_IsNeedReSeaech = false;
     m_AchievedLists.clear();
-    const KeyValue rows = GetQuestKeyValue(false);
-    std::vector<QuestInfo> quests;
-    for (const DBMQuest& quest : GetMasterQuests()) {
-        if (!IsInRank(quest))
-            continue;
-        quests.push_back({quest, FindValue(rows, quest.quest_id)});
-        if (quests.back().CanGetReward())
-            m_AchievedLists[quest.questKind()].insert(quest.quest_id);
+
+    std::vector<QuestInfo> quests = PeekQuests();
+    for (const QuestInfo& quest : quests) {
+        if (quest.CanGetReward())
+            m_AchievedLists[quest.m_quest.questKind()].insert(quest.m_quest.quest_id);
     }
     return quests;
 }

@@ -45,6 +45,8 @@ public:
 
     /// Also rebuilds the lists of achieved quests.
     std::vector<QuestInfo> GetQuests();
+    /// The same list for a passing look, which leaves `IsNeedReSearch` standing for whoever shows the quests.
+    std::vector<QuestInfo> PeekQuests() const;
     /// The list that `GetQuests` last gave may be out of date.
     bool IsNeedReSearch() const;
     /// The first featured quest that is still to do.

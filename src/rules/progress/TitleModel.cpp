@@ -22,7 +22,7 @@ DBTTitleCache& Rows() {
 }
 
 bool AreBeginnerQuestsDone() {
-    return std::ranges::none_of(QuestModel::Instance().GetQuests(),
+    return std::ranges::none_of(QuestModel::Instance().PeekQuests(),
                                 [](const QuestInfo& quest) { return quest.IsBeginnerQuest() && quest.IsUnachieved(); });
 }
 
