@@ -1,6 +1,8 @@
+#include "data/DBStorage.h"
 #include "engine/core/Time.h"
 #include "rules/player/BuffTimeModel.h"
 #include "rules/player/InventoryModel.h"
+#include "rules/player/ItemModel.h"
 #include "tests/rules/RulesFixture.h"
 
 #include <climits>
@@ -85,6 +87,30 @@ TEST_F(Player, RefusalsAndErrorsChangeNothing) {
     for (const int count : {3, INT_MAX, -1})
         EXPECT_FALSE(Industries().Craft(Plank, count)) << count;
     EXPECT_EQ(state(), before);
+}
+
+TEST_F(Player, FallingJustShortSpendsNothing) {
+    FillTable("dbm_craft", "material_id, rawmat_id, sort_no, rawmat_count\n 2, 1, 1, 2\n 2, 3, 2, 1");
+    FillTable("dbm_item", "item_id\n 1");
+    Materials().AddMaterial(Wood, 4);
+    Materials().AddMaterial(Sword, 1);
+    ItemModel::Instance().AddItem(1, 1);
+    Industries().Contract(1);
+    Industries().Contract(Sawmill);
+    User().ConsumeGold(User().GetUser().gold - 1499);
+    Guards().SetPartyMember(1, Guards().JoinCharacter(1103, 1)->CharacterUId());
+    const int64_t sixth = Guards().JoinCharacter(1103, 1)->CharacterUId();
+
+    const std::string before = DBStorage::EncodeDatabase(Db().Player());
+    EXPECT_FALSE(Industries().Craft(Plank, 2)) << "only the second ingredient is short";
+    EXPECT_EQ(Industries().Investment(Sawmill), 0);
+    EXPECT_THROW(ItemModel::Instance().ConsumeItem(1, 2), std::runtime_error);
+    EXPECT_FALSE(Guards().Enhance(1, 3));
+    EXPECT_FALSE(Guards().SetPartyMember(1, sixth));
+    EXPECT_EQ(DBStorage::EncodeDatabase(Db().Player()), before);
+
+    User().AddGold(1);
+    EXPECT_EQ(Industries().Investment(Sawmill), 1500);
 }
 
 TEST_F(Player, AGuardWhoFindsTheRosterFullWaitsInStorage) {
