@@ -26,7 +26,11 @@ TEST_F(Generation, IsExactForASeed) {
 }
 
 TEST_F(Generation, OnAWorkerGivesTheSameCellsAndTakesNoKey) {
-    auto job = std::async(std::launch::async, WorldModel::GenerateWorldForThreading, 2, 77);
+    auto job = std::async(std::launch::async, [] {
+        DBTWorld world = WorldModel::GenerateWorldForThreading(2, 77);
+        WorldModel::CreateThumbnail(world);
+        return world;
+    });
     const int key = Db().dbTWorldCache().NowKey();
     const DBTWorld made = World().MakeWorld(2, 77);
     EXPECT_EQ(job.get().maps, made.maps);

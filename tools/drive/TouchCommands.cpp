@@ -1,3 +1,5 @@
+#include "engine/physics/HexCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -83,6 +85,16 @@ void AddLooks(Script& script, Session& session) {
         if (const auto count = std::ssize(finger::FindAll(words[0])); count != words.Int(1))
             throw std::runtime_error(std::to_string(count) + " called " + words[0] + " are on screen");
     });
+    script.Add("pick X Y NAME", "fail unless a ray there hits the hexagon of that name, or \"nothing\"",
+               [&](const Words& words) {
+                   session.Runtime();
+                   const engine::Layer layer("HexMap");
+                   const engine::Handle<engine::Camera> camera = engine::Camera::Showing(layer);
+                   const auto* hit =
+                       engine::HexCollider::Raycast(camera->ScreenPointToRay(PointAt(words, 0)), INFINITY, layer);
+                   if (const std::string name = hit ? hit->GetObject().Name() : "nothing"; name != words[2])
+                       throw std::runtime_error("the ray hits " + name);
+               });
     script.Add("tree [NAME]", "list what is on screen: names, rectangles and texts", [&](const Words& words) {
         session.Runtime();
         for (const engine::Object* root : words.Count() > 0 ? finger::FindAll(words[0]) : engine::scenes::All())
