@@ -98,6 +98,19 @@ TEST_F(Startup, NothingGoesOnUntilARetryBringsAUsableSetting) {
     EXPECT_FALSE(IsShown("btnRetry"));
 }
 
+TEST_F(Startup, ASilentServerIsAskedTwiceBeforeThePlayerIsTold) {
+    Serve({{0}, {0}, {200, Sealed(R"({"tv":1})")}});
+    Start();
+    for (const size_t sent : {1, 2}) {
+        Await([&] { return server->Requests().size() == sent; });
+        EXPECT_FALSE(IsShown("btnRetry")) << sent;
+        Run(APIRequest::TimeoutSecond + 0.5f);
+    }
+    Press("btnRetry");
+    PassSplash();
+    EXPECT_TRUE(IsShown("btnAgree"));
+}
+
 TEST_F(Startup, EveryRefusedConsentReachesItsClient) {
     Start();
     Outside().engineAnalytics.isOptedOut = true;

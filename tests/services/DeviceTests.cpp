@@ -77,6 +77,18 @@ TEST_F(Sharing, WritesARealPictureForTheLatestRequestOnly) {
     EXPECT_TRUE(platform.files->Read(file)->starts_with("\x89PNG"));
 }
 
+TEST_F(Sharing, DoesNotReportToASceneThatHasGone) {
+    {
+        struct : engine::Tracked {
+        } scene;
+        SocialShareManager::Instance().ShareScreen("orphan", "", {&scene, [this] { results.push_back(true); }});
+    }
+    renderer.DrawFrame(window.PixelSize());
+    Settle();
+    EXPECT_EQ(Outside().shareSheet.calls.size(), 1u);
+    EXPECT_TRUE(results.empty());
+}
+
 TEST_F(Sharing, GivesUpWhenNoPictureComesInTime) {
     Share("late", true);
     runtime->Run(SocialShareManager::CaptureTimeout + 1);
