@@ -103,6 +103,13 @@ bool finger::CanPress(const Object& element) {
     return !reactor || (reactor->IsEnabled() && reactor->CanReaction());
 }
 
+bool finger::Reach(const Object& element) {
+    if (auto* scroll = element.GetInParents<engine::ScrollView>();
+        scroll && !CanPress(element) && element.IsInside(scroll->Content()))
+        scroll->Reveal(element);
+    return !SceneLoader::IsLoading() && CanPress(element);
+}
+
 bool finger::IsReady(const Object& object) {
     const auto* lockable = object.GetInParents<IUILocker>();
     const auto* view = object.GetInParents<UIView>();
@@ -148,10 +155,7 @@ void finger::Press(Session& session, const std::string& name) {
     const Object* target = nullptr;
     session.WaitUntil(name + " to take a tap", [&] {
         for (const Object* candidate : std::views::reverse(FindAll(name))) {
-            if (auto* scroll = candidate->GetInParents<engine::ScrollView>();
-                scroll && !CanPress(*candidate) && candidate->IsInside(scroll->Content()))
-                scroll->Reveal(*candidate);
-            if (!SceneLoader::IsLoading() && CanPress(*candidate))
+            if (Reach(*candidate))
                 return (target = candidate) != nullptr;
         }
         return false;

@@ -25,6 +25,8 @@ engine::Rect ScreenRect(const engine::Object& element);
 std::string TextOf(const engine::Object& object);
 /// Whether a tap on its middle would reach it and be answered.
 bool CanPress(const engine::Object& element);
+/// The same, after scrolling to it if need be, and never while a scene loads.
+bool Reach(const engine::Object& element);
 /// No scene is loading, and neither the object nor any view round it is locked.
 bool IsReady(const engine::Object& object);
 /// Lists what is on screen: names, rectangles and texts.

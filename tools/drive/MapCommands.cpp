@@ -1,19 +1,15 @@
 #include "data/DBModel.h"
 #include "data/player/DBTIndustry.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "home/map/MapCell.h"
 #include "home/map/WorldMap.h"
 #include "rules/world/WorldModel.h"
 #include "tools/drive/Finger.h"
+#include "tools/drive/MapFinger.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
 
 namespace {
-
-constexpr const char* WindowName = "mapWindow";
-constexpr int MaxDrags = 12;
 
 bool IsOfKind(const MapCell& cell, const std::string& kind) {
     const DBTMap& map = cell.mapAreaInfo().map;
@@ -48,26 +44,16 @@ const MapCell& ChooseCell(const WorldMap& map, const std::string& kind) {
     return *weakest;
 }
 
-/// Drags the map until nothing covers the cell, and answers where on the screen it lies.
 engine::Vec2 RevealCell(Session& session, const std::string& kind) {
     session.WaitUntil("the map", [] {
-        const engine::Object* window = finger::Find(WindowName);
+        const engine::Object* window = finger::Find(finger::MapWindow);
         return window && finger::IsReady(*window) && engine::scenes::FindComponent<WorldMap>();
     });
     session.Wait(0.3f);
     const WorldMap& map = *engine::scenes::FindComponent<WorldMap>();
     const MapCell& cell = ChooseCell(map, kind);
-    const engine::Object& window = finger::Require(WindowName);
-    const engine::Rect area = finger::ScreenRect(window);
-    for (int drags = 0; drags < MaxDrags; ++drags) {
-        const engine::Vec2 point = map.Camera().WorldToScreen(cell.GetObject().Position());
-        if (area.Contains(point) && engine::input::HitTest(point) == &window)
-            return point;
-        if (engine::input::HitTest(area.Center()) != &window)
-            break;
-        const engine::Vec2 reach = area.Size() / 2.5f;
-        finger::Drag(session, area.Center(), area.Center() + glm::clamp(area.Center() - point, -reach, reach), 0.2f);
-    }
+    if (const auto point = finger::RevealCell(session, map, cell))
+        return *point;
     throw std::runtime_error("cell " + std::to_string(cell.MapNo()) + " is out of reach");
 }
 

@@ -46,6 +46,7 @@ Script::Script(Session& session) : session(session) {
     AddLateGameCommands(*this);
     AddRunCommands(*this);
     AddMapCommands(*this);
+    AddBotCommands(*this);
 }
 
 void Script::Add(const std::string& usage, const std::string& help, std::function<void(const Words&)> run) {
