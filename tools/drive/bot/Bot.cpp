@@ -101,9 +101,10 @@ void Bot::Report(const std::string& goal) const {
     for (const CharaStatusPtr& member : party.members())
         levels += fmt::format(" {}/{}", member->Level(), member->MaxLevel());
     const double now = m_Hands.session.PlayedSeconds();
-    std::cout << fmt::format("{}: {:.0f} min ({:.1f} h in all), {} runs, {} lost, party{}, guild {}, {} people, {} gold",
-                             goal, (now - m_Tally.startTime) / 60, now / 3600, m_Tally.runs, m_Tally.lost, levels,
-                             UserModel::Instance().GetUser().lv, WorldModel::Instance().currentWorld()->people, Gold())
+    std::cout << fmt::format(
+                     "{}: {:.0f} min ({:.1f} h in all), {} runs, {} lost, party{}, guild {}, {} people, {} gold", goal,
+                     (now - m_Tally.startTime) / 60, now / 3600, m_Tally.runs, m_Tally.lost, levels,
+                     UserModel::Instance().GetUser().lv, WorldModel::Instance().currentWorld()->people, Gold())
               << std::endl;
 }
 
@@ -195,7 +196,9 @@ bool Bot::Fight() {
     m_Hands.WaitUntil("the end of a run", isOver, 2 * RetreatSeconds);
     const bool isWon = finger::Find("exploreResultPopup") != nullptr;
     m_Hands.Press("btnObtain");
-    m_Hands.WaitUntil("the way on", [] { return !finger::Find("btnObtain") && (finger::Find("homeView") || finger::Find("pnlFloorLv")); });
+    m_Hands.WaitUntil("the way on", [] {
+        return !finger::Find("btnObtain") && (finger::Find("homeView") || finger::Find("pnlFloorLv"));
+    });
     ++m_Tally.runs;
     m_Tally.lost += !isWon;
     return isWon;

@@ -6,8 +6,8 @@
 #include "rules/player/UserModel.h"
 #include "tools/drive/MapFinger.h"
 #include "tools/drive/Session.h"
-#include "ui/base/UITabButton.h"
 #include "ui/base/CountSelector.h"
+#include "ui/base/UITabButton.h"
 
 using engine::Object;
 
@@ -21,7 +21,8 @@ constexpr float TapTime = 0.5f;
 /// No popup reaches into this corner.
 constexpr engine::Vec2 Outside{4, 4};
 
-/// The ways out of all that opens by itself or only reports. Offers are declined; an interstitial has to be sat through.
+/// The ways out of all that opens by itself or only reports. Offers are declined; an interstitial has to be sat
+/// through.
 constexpr const char* Dismissals[] = {
     "confirmMessagePopup/btnDecide",
     "passDayBonusPopup/btnDecide",
