@@ -11,6 +11,7 @@
 #include "stage/driver/GameMaster.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr double MiB = 1 << 20;
+/// How far from the leader a figure is still on the screen.
+constexpr float InSight = 2.2f;
 
 double SecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -37,6 +40,12 @@ double Percentile(int samples, int percent, const std::function<void()>& work) {
     return times[times.size() * percent / 100];
 }
 
+/// Tells, apart from the figures, a time that one of them is made of.
+double Noted(std::string_view what, double seconds) {
+    fmt::print(stderr, "{:8.2f} ms  {}\n", seconds * 1000, what);
+    return seconds;
+}
+
 double TimeLaunch(std::string probe) {
     std::string program = "/proc/self/exe";
     char* const arguments[] = {program.data(), probe.data(), nullptr};
@@ -49,14 +58,25 @@ double TimeLaunch(std::string probe) {
     });
 }
 
-/// Keeps the field as full as the stage allows, and the party on its feet.
+/// Keeps the field as full as the stage allows, all of it in sight, and the party on its feet.
 void KeepFightHeavy() {
     const engine::Handle<GameMaster> master = engine::scenes::FindComponent<GameMaster>();
     master->FullCureGuards();
     master->player().charaHealth()->SetIsNoDamage(true);
+    const engine::Vec3 player = master->player().GetObject().Position();
     const auto& enemy = static_cast<const EnemyAction&>(*master->Enemies().at(0));
     for (auto count = std::ssize(master->Enemies()); count <= GameMaster::LimitSpawn; ++count)
-        master->SpawnAreaEnemy(master->player().GetObject().Position() + engine::Vec3(2, 0, 0), 40, enemy);
+        master->SpawnAreaEnemy(player + engine::Vec3(InSight, 0, 0), 40, enemy);
+    for (int i = 0; const engine::Handle<CharaCore>& each : master->Enemies()) {
+        engine::Object& object = each->GetObject();
+        if (engine::Vec3 at = object.Position(); std::abs(at.x - player.x) > InSight) {
+            at.x = player.x + InSight * (0.5f + 0.5f * float(i) / GameMaster::LimitSpawn);
+            object.SetPosition(at);
+        }
+        ++i;
+    }
+    if (std::ssize(master->Enemies()) <= GameMaster::LimitSpawn)
+        throw std::runtime_error("the fight is not the heaviest");
 }
 
 } // namespace
@@ -74,8 +94,10 @@ void Bench::FirstFrame(bool bare) {
     _exit(0);
 }
 
-Bench::Bench()
-    : m_DataDir(std::filesystem::temp_directory_path() / "coinmarch-bench-XXXXXX"), m_Session({}), m_Script(m_Session) {
+Bench::Bench(const Session::Options& options)
+    : m_DataDir(std::filesystem::temp_directory_path() / "coinmarch-bench-XXXXXX"),
+      m_Session(options),
+      m_Script(m_Session) {
     if (!mkdtemp(m_DataDir.data()))
         throw std::runtime_error("cannot create a temporary folder");
 }
@@ -91,10 +113,11 @@ void Bench::Play(const std::string& lines) {
 
 /// Past the title and the log-in bonus, to the map.
 void Bench::EnterHome() {
-    Play("press pnlTitle\nwait 2\nload Home\nwait 4");
+    Play("until txtTapToPlay\npress pnlTitle loginBonusRewardPopup/btnClose\ngone loginBonusRewardPopup\n"
+         "press loginBonusPopup/btnClose\ngone loginBonusPopup\nwait 4\nuntil worldMap");
 }
 
-Bench::Frames Bench::TimeFrames(const std::function<void()>& beforeFrame) {
+Bench::Frames Bench::TimeFrames(const std::string& name, const std::function<void()>& beforeFrame) {
     int drawCalls = 0;
     const auto frame = [&] {
         beforeFrame();
@@ -104,8 +127,15 @@ Bench::Frames Bench::TimeFrames(const std::function<void()>& beforeFrame) {
     };
     // The first frames upload textures and compile shaders.
     Percentile(30, 0, frame);
-    const double seconds = Percentile(300, 95, frame);
+    const double seconds = Noted(name + " frame", Percentile(300, 95, frame));
+    if (m_Session.options.shotFolder)
+        Play("shot " + name + ".png");
     return {seconds, drawCalls};
+}
+
+void Bench::KeepFighting(double seconds) {
+    for (const double end = m_Session.PlayedSeconds() + seconds; m_Session.PlayedSeconds() < end; m_Session.Step())
+        KeepFightHeavy();
 }
 
 double Bench::TimeSceneChange(const std::string& command) {
@@ -117,7 +147,7 @@ double Bench::TimeSceneChange(const std::string& command) {
                                glFinish();
                            }));
     }
-    return longest;
+    return Noted("longest frame of " + command, longest);
 }
 
 double Bench::TimeSave() {
@@ -145,42 +175,43 @@ double Bench::HourGrowthMiB() {
     return (heapAfter(3600) - settled) / MiB;
 }
 
-std::vector<Figure> Bench::Run() {
+std::vector<Figure> Bench::Run(bool brief) {
     using enum Figure::Bound;
     const auto nothing = [] {};
-    const double launch = TimeLaunch("--probe-game") / TimeLaunch("--probe-bare");
+    const double launch =
+        Noted("launch", TimeLaunch("--probe-game")) / Noted("bare launch", TimeLaunch("--probe-bare"));
 
     Play("options --scene BenchFill");
-    const double fill = TimeFrames(nothing).seconds;
+    const double fill = TimeFrames("fill", nothing).seconds;
 
-    Play("restart\nskip-tutorial\nlate-game\nparty 1101 1201 1301 1501 1701\nlevel-guards 40 3\noptions --scene Home");
+    Play("restart\nskip-tutorial\nparty 1101 1201 1301 1501 1701\nlate-game\nlevel-guards 40 3\noptions --scene Home");
     EnterHome();
-    const Frames home = TimeFrames(nothing);
-    const double save = TimeSave();
+    const Frames home = TimeFrames("home", nothing);
+    const double save = Noted("save", TimeSave());
 
     const double intoFight = TimeSceneChange("explore hive");
-    const Frames fight = TimeFrames(KeepFightHeavy);
-    constexpr int FightFrames = 3600;
-    const double fightTime = SecondsOf([this] {
-        for (int i = 0; i < FightFrames; ++i) {
-            KeepFightHeavy();
-            m_Session.Step();
-        }
-    });
+    m_Session.WaitUntil("an enemy", [] { return !engine::scenes::FindComponent<GameMaster>()->Enemies().empty(); });
+    // The guards walk in from behind.
+    KeepFighting(5);
+    const Frames fight = TimeFrames("fight", KeepFightHeavy);
+    constexpr double FightSeconds = 60;
+    const double fightTime = SecondsOf([this] { KeepFighting(FightSeconds); });
     const double sceneChange = std::max(intoFight, TimeSceneChange("load Home"));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
 
-    return {
+    std::vector<Figure> figures{
         {"fight_frame_vs_fill", fight.seconds / fill, AtMost, 2.5},
         {"home_frame_vs_fill", home.seconds / fill, AtMost, 2.5},
         {"fight_draw_calls", static_cast<double>(fight.drawCalls), AtMost, 40},
         {"home_draw_calls", static_cast<double>(home.drawCalls), AtMost, 60},
-        {"fight_speed", FightFrames * Session::FrameTime / fightTime, AtLeast, 100},
+        {"fight_speed", FightSeconds / fightTime, AtLeast, 100},
         {"first_frame_vs_bare", launch, AtMost, 2},
         {"scene_load_frames", sceneChange / Session::FrameTime, AtMost, 6},
         {"save_frames", save / Session::FrameTime, AtMost, 0.5},
         {"peak_rss_mib", static_cast<double>(usage.ru_maxrss) / 1024, AtMost, 210},
-        {"hour_growth_mib", HourGrowthMiB(), AtMost, 2},
     };
+    if (!brief)
+        figures.push_back({"hour_growth_mib", HourGrowthMiB(), AtMost, 2});
+    return figures;
 }

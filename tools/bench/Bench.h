@@ -20,9 +20,10 @@ public:
     /// What a child process does to have its launch timed: draws its first frame, of the game or of a bare window.
     static void FirstFrame(bool bare);
 
-    Bench();
+    explicit Bench(const Session::Options& options);
     ~Bench();
-    std::vector<Figure> Run();
+    /// A brief run leaves out the hour of play.
+    std::vector<Figure> Run(bool brief);
 
 private:
     struct Frames {
@@ -31,10 +32,12 @@ private:
     };
 
     /// Steps and draws for some seconds: the 95th percentile of a frame's time, and its most draw calls.
-    Frames TimeFrames(const std::function<void()>& beforeFrame);
+    Frames TimeFrames(const std::string& name, const std::function<void()>& beforeFrame);
     /// The longest frame of the change of scene that the command starts.
     double TimeSceneChange(const std::string& command);
     void EnterHome();
+    /// Plays the heaviest fight without drawing it.
+    void KeepFighting(double seconds);
     double TimeSave();
     double HourGrowthMiB();
     void Play(const std::string& lines);

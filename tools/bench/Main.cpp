@@ -6,19 +6,25 @@
 
 namespace {
 
-constexpr const char* Usage = R"(Usage: coinmarch-bench [--json]
+constexpr const char* Usage = R"(Usage: coinmarch-bench [--json] [--brief] [--shots DIR]
 
 Measures the game on a late-game save and in the heaviest fight. Run it on a machine that is otherwise idle.
+
+  --brief      leave out the hour of play
+  --shots DIR  keep a picture of each scene that is timed
 )";
 
 int Run(CommandLine& arguments) {
     if (const bool bare = arguments.Flag("--probe-bare"); bare || arguments.Flag("--probe-game"))
         Bench::FirstFrame(bare);
     const bool asJson = arguments.Flag("--json");
+    const bool brief = arguments.Flag("--brief");
+    Session::Options options;
+    options.shotFolder = arguments.Option("--shots");
     arguments.ExpectEnd();
 
     engine::Value json;
-    for (const Figure& figure : Bench().Run()) {
+    for (const Figure& figure : Bench(options).Run(brief)) {
         json.Set(figure.key, std::round(figure.value * 100) / 100);
         if (!asJson)
             fmt::print("{:22}{:9.2f}   {} {:<5}{}\n", figure.key, figure.value,

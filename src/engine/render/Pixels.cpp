@@ -1,16 +1,9 @@
 #include "engine/render/Pixels.h"
 
-#include <algorithm>
-#include <cstring>
-#include <stdexcept>
+#include "engine/render/PixelReader.h"
 
 namespace engine {
 namespace {
-
-// After the width and the height come packets: a count with this bit and one pixel to repeat, or a count without it
-// and that many pixels.
-constexpr std::uint32_t RepeatBit = 1u << 31;
-constexpr std::uint32_t MaxSide = 16384;
 
 void Write(std::string& bytes, const std::uint32_t* words, std::size_t count) {
     bytes.append(reinterpret_cast<const char*>(words), count * sizeof *words);
@@ -18,23 +11,6 @@ void Write(std::string& bytes, const std::uint32_t* words, std::size_t count) {
 
 void Write(std::string& bytes, std::uint32_t word) {
     Write(bytes, &word, 1);
-}
-
-void Require(bool condition) {
-    if (!condition)
-        throw std::runtime_error("a baked picture is damaged");
-}
-
-void Read(std::string_view& bytes, std::uint32_t* words, std::size_t count) {
-    Require(bytes.size() >= count * sizeof *words);
-    std::memcpy(words, bytes.data(), count * sizeof *words);
-    bytes.remove_prefix(count * sizeof *words);
-}
-
-std::uint32_t Read(std::string_view& bytes) {
-    std::uint32_t word;
-    Read(bytes, &word, 1);
-    return word;
 }
 
 } // namespace
@@ -49,7 +25,7 @@ std::string Pixels::Encode() const {
         if (startsRun(first)) {
             while (last != end && *last == *first)
                 ++last;
-            Write(bytes, std::uint32_t(last - first) | RepeatBit);
+            Write(bytes, std::uint32_t(last - first) | PixelReader::RepeatBit);
             Write(bytes, *first);
         } else {
             while (last != end && !startsRun(last))
@@ -62,20 +38,9 @@ std::string Pixels::Encode() const {
 }
 
 Pixels Pixels::Decode(std::string_view& bytes) {
-    const std::uint32_t width = Read(bytes);
-    const std::uint32_t height = Read(bytes);
-    Require(width <= MaxSide && height <= MaxSide);
-    Pixels pixels{int(width), int(height)};
-    for (std::size_t done = 0; done < pixels.data.size();) {
-        const std::uint32_t packet = Read(bytes);
-        const std::size_t count = packet & ~RepeatBit;
-        Require(count <= pixels.data.size() - done);
-        if (packet & RepeatBit)
-            std::fill_n(&pixels.data[done], count, Read(bytes));
-        else
-            Read(bytes, &pixels.data[done], count);
-        done += count;
-    }
+    PixelReader reader(bytes);
+    Pixels pixels(reader.Width(), reader.Height());
+    reader.Read(pixels.data);
     return pixels;
 }
 

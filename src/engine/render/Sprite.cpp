@@ -1,7 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/platform/Resources.h"
-#include "engine/render/Pixels.h"
+#include "engine/render/TextureData.h"
 #include "engine/scene/Fields.h"
 
 #include <map>
@@ -24,11 +24,14 @@ namespace {
 using Catalog = std::map<std::string, std::shared_ptr<const Sprite::Data>, std::less<>>;
 
 Texture PageTexture(const Value& page) {
-    return Texture::OnDemand(page["width"].AsInt(), page["height"].AsInt(), [name = page["resource"].AsString()] {
+    const std::string name = page["resource"].AsString();
+    const Texture texture = Texture::OnDemand(page["width"].AsInt(), page["height"].AsInt(), [name] {
         const std::string bytes = resources::Read(name).value_or("");
         std::string_view unread = bytes;
         return Pixels::Decode(unread);
     });
+    texture.Shared()->resource = name;
+    return texture;
 }
 
 void ReadAtlas(const Value& atlas, Catalog& catalog) {

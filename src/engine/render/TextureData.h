@@ -14,6 +14,8 @@ struct Texture::Data {
     bool pointFiltered = false;
     /// Supplies the picture; without it the picture is kept in `pixels`.
     std::function<Pixels()> load;
+    /// The baked picture that `load` unpacks, if that is all it does.
+    std::string resource;
     Pixels pixels;
     /// The rows written since the last upload; none unless `dirtyTop < dirtyBottom`.
     int dirtyTop = 0;

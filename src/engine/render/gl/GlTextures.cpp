@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlTextures.h"
 
 #include "engine/core/Time.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/PixelReader.h"
 #include "engine/render/TextureData.h"
 
 #include <GLES3/gl3.h>
@@ -9,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr double KeepSeconds = 10;
+constexpr int BandRows = 32;
 
 void Upload(const Texture::Data& data, const Pixels& pixels) {
     if (data.layers > 0)
@@ -17,6 +20,21 @@ void Upload(const Texture::Data& data, const Pixels& pixels) {
     else
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      pixels.data.data());
+}
+
+/// Unpacking a whole page first would take as much fresh memory again, and touching that is most of a load's time.
+void UploadInBands(const std::string& resource) {
+    const std::string bytes = resources::Read(resource).value_or("");
+    std::string_view unread = bytes;
+    PixelReader reader(unread);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, reader.Width(), reader.Height());
+    std::vector<std::uint32_t> band;
+    for (int top = 0; top < reader.Height(); top += BandRows) {
+        const int rows = std::min(BandRows, reader.Height() - top);
+        band.resize(std::size_t(reader.Width()) * rows);
+        reader.Read(band);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, reader.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
 }
 
 } // namespace
@@ -47,7 +65,10 @@ void GlTextures::Bind(const Texture& texture) {
     entry.lastUsed = RealTime();
     if (entry.id == 0) {
         entry.id = Create(target, data.pointFiltered);
-        data.load ? Upload(data, data.load()) : Upload(data, data.pixels);
+        if (!data.resource.empty())
+            UploadInBands(data.resource);
+        else
+            data.load ? Upload(data, data.load()) : Upload(data, data.pixels);
     } else {
         glBindTexture(target, entry.id);
         if (data.dirtyTop < data.dirtyBottom)
@@ -58,8 +79,10 @@ void GlTextures::Bind(const Texture& texture) {
 }
 
 void GlTextures::ReleaseUnused() {
-    std::erase_if(m_Entries, [](const auto& pair) {
-        const bool unused = pair.first.expired() || RealTime() - pair.second.lastUsed > KeepSeconds;
+    // Counted up to the frame before, so that a pause in drawing does not drop what is still in sight.
+    const double lastFrame = std::exchange(m_LastFrame, RealTime());
+    std::erase_if(m_Entries, [lastFrame](const auto& pair) {
+        const bool unused = pair.first.expired() || lastFrame - pair.second.lastUsed > KeepSeconds;
         if (unused)
             glDeleteTextures(1, &pair.second.id);
         return unused;

@@ -27,6 +27,7 @@ private:
     };
 
     Texture m_White;
+    double m_LastFrame = 0;
     std::map<std::weak_ptr<Texture::Data>, Entry, std::owner_less<>> m_Entries;
 };
 
