@@ -74,3 +74,8 @@ std::string AppText::GetStrNoBreak(std::string_view key) {
 std::string AppText::GetStrNoBreak(int keyNumber) {
     return StringExtensions::ToNoBreak(GetStr(keyNumber));
 }
+
+const char* AppText::WordGap() {
+    const AppRes::Language current = Instance().language();
+    return current == AppRes::Language::English || current == AppRes::Language::Spanish ? " " : "";
+}

@@ -24,6 +24,9 @@ public:
     static std::string GetStrNoBreak(std::string_view key);
     static std::string GetStrNoBreak(int keyNumber);
 
+    /// What stands between two words: a space, or nothing in Japanese and Chinese.
+    static const char* WordGap();
+
     engine::Event<> onLanguageChanged;
 
 private:

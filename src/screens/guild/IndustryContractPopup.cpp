@@ -11,7 +11,8 @@
 REGISTER_COMPONENT(IndustryContractPopup);
 
 std::string IndustryContractPopup::GetUnlockCondition(const IndustryUnlockInfo& condition) {
-    return AppText::GetStr(condition.m_target.name_key) + FormatText(AppDef::FormatLevel, condition.m_unlock.unlock_lv);
+    return AppText::GetStr(condition.m_target.name_key) + AppText::WordGap() +
+           FormatText(AppDef::FormatLevel, condition.m_unlock.unlock_lv);
 }
 
 void IndustryContractPopup::Bind(engine::Fields& fields) {

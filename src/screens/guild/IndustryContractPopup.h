@@ -11,7 +11,7 @@ class IndustryContractPopup : public IndustryPopup {
 public:
     enum class DoneAciton { None, Contract };
 
-    /// The name, directly followed by the level. Languages that part words end the name with a space.
+    /// "Bakery Lv.3"
     static std::string GetUnlockCondition(const IndustryUnlockInfo& condition);
 
     void Bind(engine::Fields& fields) override;

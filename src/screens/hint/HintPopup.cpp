@@ -14,11 +14,7 @@ constexpr float ArrowMarginX = 10;
 REGISTER_COMPONENT(HintPopup);
 
 std::string HintPopup::FormatNameAndInfo(std::string_view nameKey, std::string_view infoKey) {
-    std::string name = AppText::GetStr(nameKey);
-    const std::string info = AppText::GetStr(infoKey);
-    // The space that ends an industry's name has no place inside the brackets.
-    if (name.ends_with(' '))
-        name.pop_back();
+    const std::string name = AppText::GetStr(nameKey), info = AppText::GetStr(infoKey);
     return name.empty() || info.empty() ? "" : FormatText("【{0}】\n{1}", name, info);
 }
 
