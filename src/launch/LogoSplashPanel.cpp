@@ -7,7 +7,7 @@ REGISTER_COMPONENT(LogoSplashPanel);
 
 void LogoSplashPanel::Bind(engine::Fields& fields) {
     UIAlphaPanel::Bind(fields);
-    BIND(imgMakerLogo);
+    BIND(imgMakerLogo, m_Covered);
 }
 
 void LogoSplashPanel::StartAnimation(engine::Callback<> onComplete) {
@@ -21,6 +21,10 @@ void LogoSplashPanel::StartAnimation(engine::Callback<> onComplete) {
         .Append(fade(*imgMakerLogo, TweenMaxAlpha))
         .AppendInterval(TweenShowLogoDuration)
         .Append(fade(*imgMakerLogo, TweenMinAlpha))
+        .AppendCallback([this] {
+            for (const engine::Handle<engine::Object>& object : m_Covered)
+                object->SetActive(true);
+        })
         .Append(fade(*this, TweenMinAlpha))
         .OnComplete([this, onComplete] {
             onComplete();

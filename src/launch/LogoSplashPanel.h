@@ -16,4 +16,6 @@ public:
 
 private:
     engine::Handle<engine::Image> imgMakerLogo;
+    /// Inactive until the cover lifts, so that the first frame need not wait for their pictures.
+    std::vector<engine::Handle<engine::Object>> m_Covered;
 };

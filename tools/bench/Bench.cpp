@@ -49,13 +49,26 @@ double Noted(std::string_view what, double seconds) {
 double TimeLaunch(std::string probe) {
     std::string program = "/proc/self/exe";
     char* const arguments[] = {program.data(), probe.data(), nullptr};
-    return Percentile(7, 50, [&] {
+    return SecondsOf([&] {
         pid_t child = 0;
         int status = 0;
         if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0 ||
             waitpid(child, &status, 0) < 0 || status != 0)
             throw std::runtime_error("the launch could not be timed");
     });
+}
+
+/// The two take turns, so that whatever else the machine does slows both alike.
+double LaunchOverBare() {
+    constexpr int Rounds = 7;
+    std::vector<double> game, bare;
+    for (int i = 0; i < Rounds; ++i) {
+        game.push_back(TimeLaunch("--probe-game"));
+        bare.push_back(TimeLaunch("--probe-bare"));
+    }
+    std::ranges::sort(game);
+    std::ranges::sort(bare);
+    return Noted("launch", game[Rounds / 2]) / Noted("bare launch", bare[Rounds / 2]);
 }
 
 /// Keeps the field as full as the stage allows, all of it in sight, and the party on its feet.
@@ -178,8 +191,7 @@ double Bench::HourGrowthMiB() {
 std::vector<Figure> Bench::Run(bool brief) {
     using enum Figure::Bound;
     const auto nothing = [] {};
-    const double launch =
-        Noted("launch", TimeLaunch("--probe-game")) / Noted("bare launch", TimeLaunch("--probe-bare"));
+    const double launch = LaunchOverBare();
 
     Play("options --scene BenchFill");
     const double fill = TimeFrames("fill", nothing).seconds;
