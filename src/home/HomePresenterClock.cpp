@@ -29,11 +29,13 @@ engine::Routine HomePresenter::IntervalAction(float wait) {
             homeView->OnIntervalAction(elapsed);
             homeView->SetWorldDayTime(WorldModel::Instance().currentWorld());
             gameMaster->OnIntervalInHome(elapsed);
-            if ((middleSpan += elapsed) >= TimeSpanMiddle) {
+            middleSpan += elapsed;
+            if (middleSpan >= TimeSpanMiddle) {
                 middleSpan = 0;
                 OnIntervalMiddleSpan();
             }
-            if ((longSpan += elapsed) >= TimeSpanLong) {
+            longSpan += elapsed;
+            if (longSpan >= TimeSpanLong) {
                 longSpan = 0;
                 OnIntervalLongSpan();
             }

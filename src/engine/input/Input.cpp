@@ -31,8 +31,8 @@ void Post(const PointerInput& input) {
     s_State.posted.push_back(input);
 }
 
-void PostText(std::string text) {
-    s_State.typed += std::move(text);
+void PostText(std::string_view text) {
+    s_State.typed += text;
 }
 
 void SetTextListener(Callback<const std::string&> listener) {

@@ -38,7 +38,7 @@ namespace input {
 /// Queues input for the start of the next frame.
 void Post(const PointerInput& input);
 /// Queues typed characters; "\b" erases and "\n" confirms.
-void PostText(std::string text);
+void PostText(std::string_view text);
 /// Typed text goes to this one listener.
 void SetTextListener(Callback<const std::string&> listener);
 
