@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr double KeepSeconds = 10;
+/// Enough for the town and a road together, so that the way back from a run loads nothing.
+constexpr std::size_t KeepBytes = 56 << 20;
 constexpr int BandRows = 32;
 
 void Upload(const Texture::Data& data, const Pixels& pixels) {
@@ -65,6 +67,8 @@ void GlTextures::Bind(const Texture& texture) {
     entry.lastUsed = RealTime();
     if (entry.id == 0) {
         entry.id = Create(target, data.pointFiltered);
+        entry.bytes = sizeof(std::uint32_t) * data.width * data.height * std::max(data.layers, 1);
+        m_Bytes += entry.bytes;
         if (!data.resource.empty())
             UploadInBands(data.resource);
         else
@@ -81,12 +85,19 @@ void GlTextures::Bind(const Texture& texture) {
 void GlTextures::ReleaseUnused() {
     // Counted up to the frame before, so that a pause in drawing does not drop what is still in sight.
     const double lastFrame = std::exchange(m_LastFrame, RealTime());
-    std::erase_if(m_Entries, [lastFrame](const auto& pair) {
-        const bool unused = pair.first.expired() || lastFrame - pair.second.lastUsed > KeepSeconds;
-        if (unused)
-            glDeleteTextures(1, &pair.second.id);
-        return unused;
-    });
+    const auto release = [this](auto place) {
+        glDeleteTextures(1, &place->second.id);
+        m_Bytes -= place->second.bytes;
+        return m_Entries.erase(place);
+    };
+    for (auto place = m_Entries.begin(); place != m_Entries.end();)
+        place = place->first.expired() ? release(place) : std::next(place);
+    while (m_Bytes > KeepBytes) {
+        const auto oldest = std::ranges::min_element(m_Entries, {}, [](auto& pair) { return pair.second.lastUsed; });
+        if (lastFrame - oldest->second.lastUsed <= KeepSeconds)
+            break;
+        release(oldest);
+    }
 }
 
 } // namespace engine

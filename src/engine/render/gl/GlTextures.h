@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// The textures that GL holds. Each is uploaded when first drawn and let go once it has been out of sight for a while.
+/// The textures that GL holds. Each is uploaded when first drawn, and may be let go while it is out of sight.
 class GlTextures {
 public:
     GlTextures();
@@ -18,15 +18,18 @@ public:
 
     /// To the active texture unit.
     void Bind(const Texture& texture);
+    /// Drops those that are gone and, while much memory is taken, those that have long been out of sight.
     void ReleaseUnused();
 
 private:
     struct Entry {
         unsigned id = 0;
         double lastUsed = 0;
+        std::size_t bytes = 0;
     };
 
     Texture m_White;
+    std::size_t m_Bytes = 0;
     double m_LastFrame = 0;
     std::map<std::weak_ptr<Texture::Data>, Entry, std::owner_less<>> m_Entries;
 };
