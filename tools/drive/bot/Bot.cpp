@@ -85,10 +85,9 @@ void Bot::Pursue(const std::string& goal, const std::function<bool()>& isReached
         try {
             turn();
             mishaps = 0;
-        } catch (const Mishap& mishap) {
+        } catch (const Mishap&) {
             if (++mishaps == MaxMishapsInARow)
                 throw;
-            std::cout << "the bot " << mishap.what() << std::endl;
         }
         m_Hands.GoTo("tabExplore");
     }
