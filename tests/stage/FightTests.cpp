@@ -98,6 +98,19 @@ TEST(Fight, EveryEnemyHurtsTheLeaderUnreducedAndTakesCoins) {
     }
 }
 
+// An enemy that strikes from where it cannot hit stays there, and the run never ends.
+TEST(Fight, ABlowReachesWhoeverItIsStruckAtAcrossTheWholePath) {
+    for (const int enemyId : {Fight::Slime, Fight::Boar}) {
+        for (float above = -0.65f; above < 0.7f; above += 0.02f) {
+            Fight fight;
+            fight.Meet(enemyId, Tough).GetObject().SetPosition({0.5f, above / 2, above / 2});
+            fight.gm->player().GetObject().SetPosition({0, -above / 2, -above / 2});
+            const Wounds leader(fight.gm->player());
+            EXPECT_TRUE(fight.RunUntil(15, [&] { return !leader.list.empty(); })) << enemyId << " at " << above;
+        }
+    }
+}
+
 TEST(Fight, EveryEquipmentHasItsTemplate) {
     Fight fight;
     const CharaStatusPtr status = fight.Hire(Fight::Knight);
