@@ -88,7 +88,6 @@ void AppRes::Play(Sound sound) {
     if (std::exchange(Clips::Instance().soundInFrames.at(static_cast<size_t>(sound)), frame) == frame)
         return;
     SoundPlayer::PlaySound(GetClip(sound), SoundPlayer::Track::SE);
-    onPlaySound(sound);
 }
 
 void AppRes::Play(BGM music, bool loop) {

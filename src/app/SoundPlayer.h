@@ -2,7 +2,6 @@
 
 #include "app/AppRes.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Callback.h"
 
 /// The two tracks: effects, which overlap, and one piece of music, which plays on through a change of scene.
 namespace SoundPlayer {
@@ -31,8 +30,5 @@ std::vector<std::string> ClipPaths();
 /// Starts a sound effect, at most once a frame however often it is asked for.
 void Play(Sound sound);
 void Play(BGM music, bool loop);
-
-/// Told of every effect that is started.
-inline engine::Callback<Sound> onPlaySound;
 
 } // namespace AppRes

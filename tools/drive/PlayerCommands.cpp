@@ -8,6 +8,7 @@
 #include "rules/player/InventoryModel.h"
 #include "rules/player/UserModel.h"
 #include "rules/world/WorldModel.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "tools/content/SaveTools.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
@@ -21,7 +22,7 @@ using engine::Value;
 
 namespace {
 
-constexpr int TutorialSteps = 22;
+constexpr int TutorialSteps = static_cast<int>(TutorialManager::EndTutorial);
 
 RewardInfo RewardOf(const Words& words) {
     const std::string& kind = words[0];
