@@ -2,6 +2,7 @@
 
 #include "app/SceneLoader.h"
 #include "engine/core/Utf8.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Font.h"
 #include "engine/widget/AlphaGroup.h"
@@ -10,8 +11,10 @@
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
 #include "tools/drive/Finger.h"
+#include "tools/drive/Shipped.h"
 #include "ui/base/UIBasePopup.h"
 #include "ui/base/UIButton.h"
+#include "ui/base/UIPanel.h"
 
 #include <fmt/format.h>
 
@@ -23,7 +26,8 @@ std::string FaultOfText(engine::Text& text) {
     const std::string& shown = text.GetText();
     if (shown.empty()) {
         const auto* button = text.GetObject().GetInParents<UIButton>();
-        return button && button->caption() == &text && !button->icon() ? "blank caption" : "";
+        const bool isOnlyCaption = button && button->caption() == &text && !button->icon();
+        return isOnlyCaption || shipped::WordedTexts().contains(text.GetObject().Path()) ? "blank" : "";
     }
     if (shown.find("{0") != shown.npos || shown.find("{1") != shown.npos)
         return "placeholder left in \"" + shown + "\"";
@@ -48,7 +52,7 @@ std::string FaultOfControl(const Object& control) {
 
 std::string FaultOf(const Object& object) {
     if (auto* text = object.Get<engine::Text>())
-        return FaultOfText(*text);
+        return text->IsEnabled() ? FaultOfText(*text) : "";
     if (const auto* image = object.Get<engine::Image>();
         image && image->IsEnabled() && !image->GetSprite() && image->Tint() == engine::White)
         return "no sprite";
@@ -59,9 +63,10 @@ std::string FaultOf(const Object& object) {
 
 void Audit::Look() {
     m_EarlierSuspects = std::exchange(m_Suspects, {});
-    if (SceneLoader::IsLoading())
-        return;
     for (const Object* scene : engine::scenes::All()) {
+        // While a scene loads, only the fade that covers it is whole.
+        if (SceneLoader::IsLoading() && scene->Name() != "Fade")
+            continue;
         for (const engine::Canvas* canvas : scene->GetAllInChildren<engine::Canvas>())
             LookAt(canvas->GetObject());
     }
@@ -78,6 +83,10 @@ void Audit::LookAt(const Object& object) {
         return;
     if (popup)
         m_PopupsSeen.insert(object.Name());
+    for (const auto& component : object.Components()) {
+        if (dynamic_cast<const UIView*>(component.get()) || dynamic_cast<const UIPanel*>(component.get()))
+            m_ViewsSeen.emplace(engine::ComponentType::Of(*component).name);
+    }
     if (std::string fault = FaultOf(object); !fault.empty()) {
         const std::string path = object.Path();
         if (m_EarlierSuspects[path] == fault)

@@ -9,8 +9,9 @@ class Object;
 }
 
 /// Looks over the screen again and again while a script plays, and keeps what a player would see as broken: a text
-/// that overflows, is blank, or has a placeholder or an unknown character left in it; a picture without a sprite; a
-/// control that lies off the screen.
+/// that overflows, has a placeholder or an unknown character left in it, or is blank where it is meant to say something
+/// (a button's only caption, or a text to which its scene gives a key or words); a picture without a sprite; a control
+/// that lies off the screen.
 class Audit {
 public:
     void Look();
@@ -19,6 +20,8 @@ public:
     const std::map<std::string, std::string>& Findings() const { return m_Findings; }
     /// The names of the popups that have been open.
     const std::set<std::string>& PopupsSeen() const { return m_PopupsSeen; }
+    /// The classes of the popups, views and panels that have been on screen.
+    const std::set<std::string>& ViewsSeen() const { return m_ViewsSeen; }
 
 private:
     void LookAt(const engine::Object& object);
@@ -26,5 +29,5 @@ private:
     std::map<std::string, std::string> m_Findings;
     /// From the last look. Only what is still wrong at the next one counts, so that things in motion do not.
     std::map<std::string, std::string> m_Suspects, m_EarlierSuspects;
-    std::set<std::string> m_PopupsSeen;
+    std::set<std::string> m_PopupsSeen, m_ViewsSeen;
 };

@@ -1,0 +1,102 @@
+#include "tools/drive/Shipped.h"
+
+#include "engine/core/Value.h"
+#include "engine/platform/Resources.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/widget/Text.h"
+#include "ui/base/UIPanel.h"
+#include "ui/base/UIView.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace shipped {
+namespace {
+
+struct Content {
+    std::set<std::string> viewClasses, wordedTexts;
+};
+
+enum class Kind { Other, View, Text };
+
+Kind KindOf(const std::string& name) {
+    static std::map<std::string, Kind> known;
+    if (const auto found = known.find(name); found != known.end())
+        return found->second;
+    const engine::ComponentType* type = engine::ComponentType::Find(name);
+    if (!type)
+        throw std::runtime_error("the content names an unknown component " + name);
+    const std::unique_ptr<engine::Component> sample = type->create();
+    Kind kind = Kind::Other;
+    if (dynamic_cast<UIView*>(sample.get()) || dynamic_cast<UIPanel*>(sample.get()))
+        kind = Kind::View;
+    else if (dynamic_cast<engine::Text*>(sample.get()))
+        kind = Kind::Text;
+    return known[name] = kind;
+}
+
+bool HasWords(const engine::Value& settings) {
+    for (const char* field : {"key", "text"}) {
+        if (const engine::Value* words = settings.Find(field); words && words->IsString() && !words->AsString().empty())
+            return true;
+    }
+    return false;
+}
+
+/// `path` is empty for the nodes of a template, whose place is not known.
+void Gather(const engine::Value& node, const std::string& path, Content& content) {
+    const std::string own = path.empty() ? "" : path + "/" + node["name"].AsString();
+    if (const engine::Value* components = node.Find("components")) {
+        for (const auto& [name, settings] : components->AsMap()) {
+            const Kind kind = KindOf(name);
+            if (kind == Kind::View)
+                content.viewClasses.insert(name);
+            else if (kind == Kind::Text && !own.empty() && HasWords(settings))
+                content.wordedTexts.insert(own);
+        }
+    }
+    if (const engine::Value* children = node.Find("children")) {
+        for (const engine::Value& child : children->AsArray())
+            Gather(child, own, content);
+    }
+}
+
+Content Read() {
+    namespace fs = std::filesystem;
+    const fs::path root = engine::resources::SharedFolder("coinmarch");
+    Content content;
+    for (const char* folder : {"Scenes", "Templates"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            if (!entry.is_regular_file())
+                continue;
+            std::ifstream file(entry.path());
+            const engine::Value data = engine::Value::Parse((std::ostringstream() << file.rdbuf()).str());
+            if (folder == std::string_view("Scenes")) {
+                for (const engine::Value& node : data.AsArray())
+                    Gather(node, entry.path().filename(), content);
+            } else {
+                Gather(data, "", content);
+            }
+        }
+    }
+    return content;
+}
+
+const Content& Shipped() {
+    static const Content content = Read();
+    return content;
+}
+
+} // namespace
+
+const std::set<std::string>& ViewClasses() {
+    return Shipped().viewClasses;
+}
+
+const std::set<std::string>& WordedTexts() {
+    return Shipped().wordedTexts;
+}
+
+} // namespace shipped
