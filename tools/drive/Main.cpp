@@ -1,37 +1,80 @@
 #include "app/CommandLine.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
+#include "tools/drive/Shipped.h"
 
 #include <iostream>
 
-int main(int argc, char** argv) {
-    Session session({});
+namespace {
+
+/// Plays one script in a game of its own, and answers what its audit saw.
+Audit Play(const Session::Options& options, const std::string& file) {
+    Session session(options);
     Script script(session);
+    try {
+        file == "-" ? script.Run(std::cin, "-") : script.RunFile(file);
+    } catch (const std::exception&) {
+        if (session.options.shotFolder && session.IsRunning())
+            script.RunLine("shot failure.png");
+        throw;
+    }
+    return session.GetAudit();
+}
+
+/// All that follow the first script.
+std::vector<std::string> MoreScripts(CommandLine& arguments) {
+    std::vector<std::string> files;
+    try {
+        for (;;)
+            files.push_back(arguments.Next("a script"));
+    } catch (const CommandLine::Error&) {
+        arguments.ExpectEnd();
+    }
+    return files;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Session::Options options;
+    const std::string commands = [&] {
+        Session session(options);
+        return Script(session).Help();
+    }();
     const std::string usage =
-        std::string("Usage: coinmarch-drive [OPTION...] SCRIPT\n\n"
-                    "Plays the game from a script (\"-\" for standard input), without a display.\n"
-                    "Without --data-dir its files exist only in memory.\n\n") +
+        std::string("Usage: coinmarch-drive [OPTION...] SCRIPT...\n\n"
+                    "Plays the game from a script (\"-\" for standard input), without a display; several scripts each\n"
+                    "in a game of its own. Without --data-dir its files exist only in memory.\n\n") +
         GameOptions::Help +
         "  --seed N         for all random numbers\n"
         "  --now UNIX       the device's clock at the start\n"
         "  --lang CODE      the device's language: en, jp, cs, ct or es\n"
         "  --scene NAME     the first scene\n"
         "  --audit          fail on overflowing or blank texts, missing sprites and controls off the screen\n"
+        "  --every-view     audit, and fail unless the scripts between them open every popup, view and panel\n"
         "  --shots DIR      where pictures go\n\nCommands:\n" +
-        script.Help();
+        commands;
     return CommandLine::Main(argc, argv, usage, [&](CommandLine& arguments) {
-        session.options.Read(arguments);
-        const std::string file = arguments.Next("a script");
-        arguments.ExpectEnd();
-        try {
-            file == "-" ? script.Run(std::cin, "-") : script.RunFile(file);
-        } catch (const std::exception&) {
-            if (session.options.shotFolder && session.IsRunning())
-                script.RunLine("shot failure.png");
-            throw;
+        options.Read(arguments);
+        const bool everyView = arguments.Flag("--every-view");
+        options.audit |= everyView;
+        std::vector<std::string> files = {arguments.Next("a script")};
+        std::ranges::move(MoreScripts(arguments), std::back_inserter(files));
+        size_t faults = 0;
+        std::set<std::string> seen;
+        for (const std::string& file : files) {
+            const Audit audit = Play(options, file);
+            for (const auto& [path, fault] : audit.Findings())
+                std::cerr << (files.size() > 1 ? file + ": " : "") << path << ": " << fault << '\n';
+            faults += audit.Findings().size();
+            seen.insert(audit.ViewsSeen().begin(), audit.ViewsSeen().end());
         }
-        for (const auto& [path, fault] : session.GetAudit().Findings())
-            std::cerr << path << ": " << fault << '\n';
-        return session.GetAudit().Findings().empty() ? 0 : 1;
+        for (const std::string& name : everyView ? shipped::ViewClasses() : std::set<std::string>()) {
+            if (!seen.contains(name)) {
+                std::cerr << name << ": opened by none of the scripts\n";
+                ++faults;
+            }
+        }
+        return faults == 0 ? 0 : 1;
     });
 }
