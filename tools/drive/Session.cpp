@@ -38,6 +38,7 @@ void Session::Options::Read(CommandLine& arguments) {
 
 Session::Session(Options options) : options(std::move(options)) {
     engine::Platform::Current() = {};
+    engine::resources::ClearOverrides();
     engine::resources::AddFolder(engine::resources::SharedFolder("coinmarch-tests"));
     engine::workers::SetLockstep(true);
 }
