@@ -1,0 +1,80 @@
+#include "engine/widget/Image.h"
+#include "engine/widget/Text.h"
+#include "tools/drive/Finger.h"
+#include "tools/drive/Script.h"
+#include "tools/drive/Session.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Not;
+
+namespace {
+
+/// The town on screen, looked over by the audit.
+class Audit : public testing::Test {
+protected:
+    void SetUp() override {
+        Play("options --scene Home\nskip-tutorial\ninclude " SOURCE_DIR "/tests/scripts/steps/enter-town.drive\n"
+             "gone pnlPassDay");
+    }
+
+    void Play(const std::string& lines) {
+        std::istringstream stream(lines);
+        script.Run(stream, "test");
+    }
+
+    static void SetText(std::string_view name, std::string text) {
+        finger::Require(name).Get<engine::Text>()->SetText(std::move(text));
+    }
+
+    std::string FaultOf(std::string_view name) const {
+        const auto found = session.GetAudit().Findings().find(finger::Require(name).Path());
+        return found != session.GetAudit().Findings().end() ? found->second : "";
+    }
+
+    Session session{{.audit = true}};
+    Script script{session};
+};
+
+TEST_F(Audit, FindsEachKindOfFaultThatStaysOnScreen) {
+    ASSERT_THAT(session.GetAudit().Findings(), IsEmpty());
+    EXPECT_THAT(session.GetAudit().ViewsSeen(), testing::IsSupersetOf({"HomeView", "LoginBonusPopup"}));
+
+    SetText("txtQuestName", "A quest whose name goes on and on, far beyond the room that the panel has");
+    SetText("btnQuest/caption", "");
+    SetText("btnWorldSlot/caption", "\uE000");
+    // A count of one, which its scene leaves to the code, is shown as nothing.
+    SetText("pnlPickupQuest/pnlReward/caption", "");
+    engine::Image* icon = nullptr;
+    for (engine::Image* each : finger::Require("btnPresent").GetAllInChildren<engine::Image>()) {
+        if (!icon && each->GetSprite() && each->Tint() == engine::White)
+            icon = each;
+    }
+    ASSERT_NE(icon, nullptr);
+    icon->SetSprite({});
+    finger::Require("btnLoginBonus").SetAnchoredPosition({1000, 0});
+    Play("wait 0.2");
+
+    EXPECT_THAT(FaultOf("txtQuestName"), HasSubstr("overflows"));
+    EXPECT_EQ(FaultOf("btnQuest/caption"), "blank");
+    EXPECT_THAT(FaultOf("btnWorldSlot/caption"), HasSubstr("no glyph"));
+    EXPECT_EQ(FaultOf("pnlPickupQuest/pnlReward/caption"), "");
+    EXPECT_THAT(session.GetAudit().Findings(), testing::Contains(testing::Pair(icon->GetObject().Path(), "no sprite")));
+    EXPECT_THAT(FaultOf("btnLoginBonus"), HasSubstr("off the screen"));
+}
+
+TEST_F(Audit, LetsPassWhatIsOnlyInMotion) {
+    // Gone again by the next look, as a text that is being typed or a control that flies in.
+    SetText("btnQuest/caption", "");
+    Play("wait 0.05");
+    SetText("btnQuest/caption", "Quests");
+    Play("wait 0.2");
+    EXPECT_THAT(session.GetAudit().Findings(), Not(testing::Contains(Key(finger::Require("btnQuest/caption").Path()))));
+}
+
+} // namespace
