@@ -27,7 +27,7 @@ std::string FaultOfText(engine::Text& text) {
     if (shown.empty()) {
         const auto* button = text.GetObject().GetInParents<UIButton>();
         const bool isOnlyCaption = button && button->caption() == &text && !button->icon();
-        return isOnlyCaption || shipped::WordedTexts().contains(text.GetObject().Path()) ? "blank" : "";
+        return isOnlyCaption || shipped::IsWorded(text.GetObject().Path()) ? "blank" : "";
     }
     if (shown.find("{0") != shown.npos || shown.find("{1") != shown.npos)
         return "placeholder left in \"" + shown + "\"";

@@ -16,7 +16,9 @@ namespace shipped {
 namespace {
 
 struct Content {
-    std::set<std::string> viewClasses, wordedTexts;
+    std::set<std::string> viewClasses;
+    /// Those of scenes from the scene's name, those of templates from the template's.
+    std::set<std::string, std::less<>> wordedTexts;
 };
 
 enum class Kind { Other, View, Text };
@@ -45,15 +47,14 @@ bool HasWords(const engine::Value& settings) {
     return false;
 }
 
-/// `path` is empty for the nodes of a template, whose place is not known.
 void Gather(const engine::Value& node, const std::string& path, Content& content) {
-    const std::string own = path.empty() ? "" : path + "/" + node["name"].AsString();
+    const std::string own = (path.empty() ? "" : path + "/") + node["name"].AsString();
     if (const engine::Value* components = node.Find("components")) {
         for (const auto& [name, settings] : components->AsMap()) {
             const Kind kind = KindOf(name);
             if (kind == Kind::View)
                 content.viewClasses.insert(name);
-            else if (kind == Kind::Text && !own.empty() && HasWords(settings))
+            else if (kind == Kind::Text && HasWords(settings))
                 content.wordedTexts.insert(own);
         }
     }
@@ -95,8 +96,13 @@ const std::set<std::string>& ViewClasses() {
     return Shipped().viewClasses;
 }
 
-const std::set<std::string>& WordedTexts() {
-    return Shipped().wordedTexts;
+bool IsWorded(std::string_view path) {
+    // A template's copy lies somewhere below a scene, so any tail of the path may be the template's own.
+    for (size_t start = 0; start != path.npos; start = path.find('/', start + 1)) {
+        if (Shipped().wordedTexts.contains(path.substr(start == 0 ? 0 : start + 1)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace shipped

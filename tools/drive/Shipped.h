@@ -8,7 +8,8 @@ namespace shipped {
 
 /// The classes of all popups, views and panels.
 const std::set<std::string>& ViewClasses();
-/// The paths of the texts in scenes that are given words of their own, by a key or a text.
-const std::set<std::string>& WordedTexts();
+/// Whether the text at that path is given words of its own, by a key or a text, in its scene or in the template that
+/// it was made from.
+bool IsWorded(std::string_view path);
 
 } // namespace shipped
