@@ -3,6 +3,7 @@
 #include "tools/drive/Finger.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
+#include "tools/drive/Shipped.h"
 
 #include <gmock/gmock.h>
 
@@ -32,8 +33,8 @@ protected:
         finger::Require(name).Get<engine::Text>()->SetText(std::move(text));
     }
 
-    std::string FaultOf(std::string_view name) const {
-        const auto found = session.GetAudit().Findings().find(finger::Require(name).Path());
+    std::string FaultOf(const engine::Object& object) const {
+        const auto found = session.GetAudit().Findings().find(object.Path());
         return found != session.GetAudit().Findings().end() ? found->second : "";
     }
 
@@ -50,22 +51,26 @@ TEST_F(Audit, FindsEachKindOfFaultThatStaysOnScreen) {
     SetText("btnWorldSlot/caption", "\uE000");
     // A count of one, which its scene leaves to the code, is shown as nothing.
     SetText("pnlPickupQuest/pnlReward/caption", "");
-    engine::Image* icon = nullptr;
-    for (engine::Image* each : finger::Require("btnPresent").GetAllInChildren<engine::Image>()) {
-        if (!icon && each->GetSprite() && each->Tint() == engine::White)
-            icon = each;
+    // A white picture without a sprite is a blank square, and so is a coloured one whose scene gave it a sprite. Other
+    // coloured ones are patches of colour, of which the screen already has many.
+    engine::Image *white = nullptr, *coloured = nullptr;
+    for (engine::Image* each : finger::Require("homeView").GetAllInChildren<engine::Image>()) {
+        if (each->GetSprite() && each->IsActiveAndEnabled())
+            (each->Tint() == engine::White ? white : coloured) = each;
     }
-    ASSERT_NE(icon, nullptr);
-    icon->SetSprite({});
+    ASSERT_TRUE(white && coloured && shipped::IsGiven(coloured->GetObject().Path()));
+    for (engine::Image* each : {white, coloured})
+        each->SetSprite({});
     finger::Require("btnLoginBonus").SetAnchoredPosition({1000, 0});
     Play("wait 0.2");
 
-    EXPECT_THAT(FaultOf("txtQuestName"), HasSubstr("overflows"));
-    EXPECT_EQ(FaultOf("btnQuest/caption"), "blank");
-    EXPECT_THAT(FaultOf("btnWorldSlot/caption"), HasSubstr("no glyph"));
-    EXPECT_EQ(FaultOf("pnlPickupQuest/pnlReward/caption"), "");
-    EXPECT_THAT(session.GetAudit().Findings(), testing::Contains(testing::Pair(icon->GetObject().Path(), "no sprite")));
-    EXPECT_THAT(FaultOf("btnLoginBonus"), HasSubstr("off the screen"));
+    EXPECT_THAT(FaultOf(finger::Require("txtQuestName")), HasSubstr("overflows"));
+    EXPECT_EQ(FaultOf(finger::Require("btnQuest/caption")), "blank");
+    EXPECT_THAT(FaultOf(finger::Require("btnWorldSlot/caption")), HasSubstr("no glyph"));
+    EXPECT_EQ(FaultOf(finger::Require("pnlPickupQuest/pnlReward/caption")), "");
+    EXPECT_EQ(FaultOf(white->GetObject()), "no sprite");
+    EXPECT_EQ(FaultOf(coloured->GetObject()), "no sprite");
+    EXPECT_THAT(FaultOf(finger::Require("btnLoginBonus")), HasSubstr("off the screen"));
 }
 
 TEST_F(Audit, LetsPassWhatIsOnlyInMotion) {

@@ -27,7 +27,7 @@ std::string FaultOfText(engine::Text& text) {
     if (shown.empty()) {
         const auto* button = text.GetObject().GetInParents<UIButton>();
         const bool isOnlyCaption = button && button->caption() == &text && !button->icon();
-        return isOnlyCaption || shipped::IsWorded(text.GetObject().Path()) ? "blank" : "";
+        return isOnlyCaption || shipped::IsGiven(text.GetObject().Path()) ? "blank" : "";
     }
     if (shown.find("{0") != shown.npos || shown.find("{1") != shown.npos)
         return "placeholder left in \"" + shown + "\"";
@@ -53,8 +53,10 @@ std::string FaultOfControl(const Object& control) {
 std::string FaultOf(const Object& object) {
     if (auto* text = object.Get<engine::Text>())
         return text->IsEnabled() ? FaultOfText(*text) : "";
+    // Only a white picture, or one that its scene gives a sprite, is meant to show one: others are patches of colour.
     if (const auto* image = object.Get<engine::Image>();
-        image && image->IsEnabled() && !image->GetSprite() && image->Tint() == engine::White)
+        image && image->IsEnabled() && !image->GetSprite() &&
+        (image->Tint() == engine::White || shipped::IsGiven(object.Path())))
         return "no sprite";
     return object.Get<UIButton>() ? FaultOfControl(object) : "";
 }

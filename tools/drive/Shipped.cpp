@@ -3,6 +3,7 @@
 #include "engine/core/Value.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 #include "ui/base/UIPanel.h"
 #include "ui/base/UIView.h"
@@ -17,11 +18,12 @@ namespace {
 
 struct Content {
     std::set<std::string> viewClasses;
-    /// Those of scenes from the scene's name, those of templates from the template's.
-    std::set<std::string, std::less<>> wordedTexts;
+    /// The paths of the texts and pictures that are given what they show: those of scenes from the scene's name, those
+    /// of templates from the template's.
+    std::set<std::string, std::less<>> given;
 };
 
-enum class Kind { Other, View, Text };
+enum class Kind { Other, View, Text, Image };
 
 Kind KindOf(const std::string& name) {
     static std::map<std::string, Kind> known;
@@ -36,15 +38,17 @@ Kind KindOf(const std::string& name) {
         kind = Kind::View;
     else if (dynamic_cast<engine::Text*>(sample.get()))
         kind = Kind::Text;
+    else if (dynamic_cast<engine::Image*>(sample.get()))
+        kind = Kind::Image;
     return known[name] = kind;
 }
 
-bool HasWords(const engine::Value& settings) {
-    for (const char* field : {"key", "text"}) {
-        if (const engine::Value* words = settings.Find(field); words && words->IsString() && !words->AsString().empty())
-            return true;
-    }
-    return false;
+bool IsGiven(Kind kind, const engine::Value& settings) {
+    const auto has = [&](const char* field) {
+        const engine::Value* value = settings.Find(field);
+        return value && value->IsString() && !value->AsString().empty();
+    };
+    return kind == Kind::Text ? has("key") || has("text") : kind == Kind::Image && has("sprite");
 }
 
 void Gather(const engine::Value& node, const std::string& path, Content& content) {
@@ -54,8 +58,8 @@ void Gather(const engine::Value& node, const std::string& path, Content& content
             const Kind kind = KindOf(name);
             if (kind == Kind::View)
                 content.viewClasses.insert(name);
-            else if (kind == Kind::Text && HasWords(settings))
-                content.wordedTexts.insert(own);
+            else if (IsGiven(kind, settings))
+                content.given.insert(own);
         }
     }
     if (const engine::Value* children = node.Find("children")) {
@@ -96,10 +100,10 @@ const std::set<std::string>& ViewClasses() {
     return Shipped().viewClasses;
 }
 
-bool IsWorded(std::string_view path) {
+bool IsGiven(std::string_view path) {
     // A template's copy lies somewhere below a scene, so any tail of the path may be the template's own.
     for (size_t start = 0; start != path.npos; start = path.find('/', start + 1)) {
-        if (Shipped().wordedTexts.contains(path.substr(start == 0 ? 0 : start + 1)))
+        if (Shipped().given.contains(path.substr(start == 0 ? 0 : start + 1)))
             return true;
     }
     return false;

@@ -8,8 +8,8 @@ namespace shipped {
 
 /// The classes of all popups, views and panels.
 const std::set<std::string>& ViewClasses();
-/// Whether the text at that path is given words of its own, by a key or a text, in its scene or in the template that
-/// it was made from.
-bool IsWorded(std::string_view path);
+/// Whether its scene, or the template that it was made from, gives the text at that path words of its own (a key or a
+/// text), or the picture a sprite.
+bool IsGiven(std::string_view path);
 
 } // namespace shipped
