@@ -21,7 +21,7 @@ Audit Play(const Session::Options& options, const std::string& file) {
     return session.GetAudit();
 }
 
-/// All that follow the first script.
+/// All that follow the first script. `Next` throws at the end, and at an option left over, which `ExpectEnd` names.
 std::vector<std::string> MoreScripts(CommandLine& arguments) {
     std::vector<std::string> files;
     try {
