@@ -40,8 +40,12 @@ protected:
 
     static LoginBonusInfo Page(const std::vector<int>& days, int today) {
         LoginBonusInfo page{.today = today};
-        for (const int day : days)
-            page.details.push_back({.login_day = day, .coin = 10});
+        for (const int day : days) {
+            DBMLoginBonusDetail detail;
+            detail.login_day = day;
+            detail.coin = 10;
+            page.details.push_back(detail);
+        }
         return page;
     }
 };

@@ -299,7 +299,10 @@ TEST(Party, ADismissedMemberWalksOffWhileTheOthersStay) {
 
 TEST(Party, AMemberWithoutATemplateIsNotPlaced) {
     Fight fight;
-    fight.party.push_back(std::make_shared<CharaStatus>(DBMCharacter{.asset_name = "nobody", .life_min = 10}));
+    DBMCharacter nobody;
+    nobody.asset_name = "nobody";
+    nobody.life_min = 10;
+    fight.party.push_back(std::make_shared<CharaStatus>(nobody));
     fight.party[0]->FullCureLife();
     fight.gm->SetCharacters(fight.leader, fight.party);
     fight.runtime.Step();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/master/Interpolation.h"
+#include "data/master/LevelStats.h"
 #include "data/table/CacheMaster.h"
 
 #include <glm/vec4.hpp>
 
 /// A guard that can be hired. Rarity belongs to the hired character, not to this row.
-struct DBMCharacter {
+struct DBMCharacter : LevelStats {
     enum class Rarity { None, Common, Uncommon, Rare, Epic, Legendary, Count };
     enum class CharacterKind { Warrior = 1, Fighter, Knight, Thief, Archer, Gunner, Priest, Magician };
 
@@ -37,17 +37,6 @@ struct DBMCharacter {
     std::string kind_key;
     std::string icon_key;
     std::string asset_name;
-    /// Each statistic at level 1 (`_min`) and at level 99 (`_max`).
-    int life_min = 0;
-    int life_max = 0;
-    int atk_min = 0;
-    int atk_max = 0;
-    int def_min = 0;
-    int def_max = 0;
-    int agi_min = 0;
-    int agi_max = 0;
-    int mov_min = 0;
-    int mov_max = 0;
     /// The fixed skill; 0 or less draws one from the pool `skill_kind`.
     int skill_id = 0;
     int skill_kind = 0;
@@ -60,13 +49,6 @@ struct DBMCharacter {
     RECORD_KEY(int, character_id)
 
     CharacterKind characterKind() const { return static_cast<CharacterKind>(character_kind); }
-
-    static int Lerp(int valmin, int valmax, int lv) { return LevelLine(valmin, valmax, lv); }
-    int GetLife(int lv) const { return Lerp(life_min, life_max, lv); }
-    int GetAttack(int lv) const { return Lerp(atk_min, atk_max, lv); }
-    int GetDefense(int lv) const { return Lerp(def_min, def_max, lv); }
-    int GetAgility(int lv) const { return Lerp(agi_min, agi_max, lv); }
-    int GetMove(int lv) const { return Lerp(mov_min, mov_max, lv); }
 
     /// These three treat any value outside the enumeration as "none".
     static int RarityToMaxLevel(Rarity rarity);

@@ -13,29 +13,16 @@ struct KeyDBMLoginBonusDetail {
     bool operator==(const KeyDBMLoginBonusDetail&) const = default;
 };
 
-/// One reward of one day of a log-in bonus campaign.
-struct DBMLoginBonusDetail {
+/// One reward of one day of a log-in bonus campaign. Its table has no material columns.
+struct DBMLoginBonusDetail : RewardInfo {
     int login_bonus_id = 0;
     int login_day = 0;
     int detail_no = 0;
-    int item_id = 0;
-    int item_count = 0;
-    int character_id = 0;
-    int rarity = 0;
-    int coin = 0;
-    int vmoney = 0;
 
     RECORD_FIELDS(login_bonus_id, login_day, detail_no, item_id, item_count, character_id, rarity, coin, vmoney)
     RECORD_KEY(KeyDBMLoginBonusDetail, login_bonus_id, login_day, detail_no)
 
-    RewardInfo ToRewardInfo() const {
-        return {.item_id = item_id,
-                .item_count = item_count,
-                .character_id = character_id,
-                .rarity = rarity,
-                .coin = coin,
-                .vmoney = vmoney};
-    }
+    RewardInfo ToRewardInfo() const { return *this; }
 };
 
 class DBMLoginBonusDetailCache : public CacheMaster<KeyDBMLoginBonusDetail, DBMLoginBonusDetail> {
