@@ -1,6 +1,7 @@
 #include "data/AppModel.h"
 #include "data/DBModel.h"
 #include "home/HomePresenter.h"
+#include "rules/SavePlayer.h"
 #include "rules/player/CharacterModel.h"
 #include "rules/player/IndustryModel.h"
 #include "rules/player/MaterialModel.h"
@@ -8,7 +9,6 @@
 #include "rules/progress/LootBoxModel.h"
 #include "rules/progress/QuestModel.h"
 #include "rules/progress/TimeBonusModel.h"
-#include "rules/world/WorldModel.h"
 #include "services/AdModel.h"
 #include "services/PurchaseModel.h"
 
@@ -27,11 +27,7 @@ bool CanUseLootBoxAd() {
 void HomePresenter::SaveAllData() {
     if (!DBModel::ExistInstance() || !DBModel::Instance().IsLoadData())
         return;
-    UserModel::Instance().UpsertCurrentUser();
-    CharacterModel::Instance().UpsertCurrentCharacters();
-    WorldModel::Instance().UpsertCurrentWorld();
-    QuestModel::Instance().UpsertCurrentQuestAchieve();
-    DBModel::Instance().Save();
+    SavePlayer();
 }
 
 int64_t HomePresenter::UserGold() {

@@ -4,7 +4,7 @@
 #include "play/PlayPresenter.h"
 #include "play/PlayView.h"
 #include "play/popups/ExploreResultPopup.h"
-#include "rules/player/CharacterModel.h"
+#include "rules/SavePlayer.h"
 #include "rules/player/MaterialModel.h"
 #include "rules/player/UserModel.h"
 #include "rules/progress/QuestModel.h"
@@ -109,11 +109,7 @@ void PlayPresenter::FinishArea(const DBTMap& map) {
     }
     FullRecover(false);
 
-    UserModel::Instance().UpsertCurrentUser();
-    CharacterModel::Instance().UpsertCurrentCharacters();
-    world.UpsertCurrentWorld();
-    QuestModel::Instance().UpsertCurrentQuestAchieve();
-    DBModel::Instance().Save();
+    SavePlayer();
     SavePlaySpeed(false);
 
     if (boss) {

@@ -4,10 +4,9 @@
 #include "engine/core/Value.h"
 #include "engine/platform/Platform.h"
 #include "rules/GameRules.h"
+#include "rules/SavePlayer.h"
 #include "rules/player/CharacterModel.h"
 #include "rules/player/InventoryModel.h"
-#include "rules/player/UserModel.h"
-#include "rules/world/WorldModel.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tools/content/SaveTools.h"
 #include "tools/drive/Script.h"
@@ -84,14 +83,6 @@ bool Compare(double left, const std::string& relation, double right) {
     return outcomes.at(relation);
 }
 
-void SaveAll() {
-    UserModel::Instance().UpsertCurrentUser();
-    CharacterModel::Instance().UpsertCurrentCharacters();
-    WorldModel::Instance().UpsertCurrentWorld();
-    if (!DBModel::Instance().Save())
-        throw std::runtime_error("the save failed");
-}
-
 /// Runs `change` on the player and saves. While the game is not running, the player is loaded, or made, just for that.
 void ChangePlayer(Session& session, const std::function<void()>& change) {
     const bool wasRunning = session.IsRunning();
@@ -106,7 +97,8 @@ void ChangePlayer(Session& session, const std::function<void()>& change) {
         CharacterModel::Instance().Startup();
     }
     change();
-    SaveAll();
+    if (!SavePlayer())
+        throw std::runtime_error("the save failed");
     if (!wasRunning)
         Singletons::Reset();
 }
