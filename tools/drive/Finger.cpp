@@ -22,23 +22,6 @@ using Pointer = engine::PointerInput::Type;
 
 namespace {
 
-bool IsCalled(const Object& object, std::string_view name) {
-    if (!name.starts_with('='))
-        return object.Name() == name;
-    const auto* text = object.Get<engine::Text>();
-    return text && std::ranges::equal(text->GetText(), name.substr(1),
-                                      [](char a, char b) { return a == b || (a == ' ' && b == '_'); });
-}
-
-void Collect(Object& object, std::string_view name, std::vector<Object*>& found) {
-    if (!object.IsActive() || object.IsBeingDestroyed())
-        return;
-    if (IsCalled(object, name) && std::ranges::count(found, &object) == 0)
-        found.push_back(&object);
-    for (Object* child : object.Children())
-        Collect(*child, name, found);
-}
-
 /// The control that an element is, or is part of.
 const Object& ControlOf(const Object& element) {
     const auto* reactor = element.GetInParents<UIReactor>();
@@ -46,51 +29,6 @@ const Object& ControlOf(const Object& element) {
 }
 
 } // namespace
-
-std::vector<Object*> finger::FindAll(std::string_view name) {
-    std::vector<Object*> found = engine::scenes::All();
-    for (const auto part : std::views::split(name, '/')) {
-        const std::string_view step(part.begin(), part.end());
-        const size_t bracket = step.find('[');
-        for (Object* scope : std::exchange(found, {}))
-            Collect(*scope, step.substr(0, bracket), found);
-        if (bracket == step.npos)
-            continue;
-        const auto count = static_cast<int>(found.size());
-        const int given = std::stoi(std::string(step.substr(bracket + 1)));
-        const int index = given < 0 ? count + given : given;
-        found = index >= 0 && index < count ? std::vector{found[index]} : std::vector<Object*>();
-    }
-    return found;
-}
-
-Object* finger::Find(std::string_view name) {
-    const std::vector<Object*> found = FindAll(name);
-    return found.empty() ? nullptr : found.back();
-}
-
-Object& finger::Require(std::string_view name) {
-    Object* object = Find(name);
-    if (!object)
-        throw std::runtime_error(fmt::format("nothing called {} is on screen", name));
-    return *object;
-}
-
-engine::Rect finger::ScreenRect(const Object& element) {
-    if (!element.GetInParents<engine::Canvas>())
-        throw std::runtime_error(element.Path() + " is not on a canvas");
-    const Vec2 a = engine::Canvas::LocalToScreen(element, element.LocalRect().Min());
-    const Vec2 b = engine::Canvas::LocalToScreen(element, element.LocalRect().Max());
-    return engine::Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-}
-
-std::string finger::TextOf(const Object& object) {
-    std::string joined;
-    for (const engine::Text* text : object.GetAllInChildren<engine::Text>())
-        joined += (joined.empty() ? "" : " ") + text->GetText();
-    std::ranges::replace(joined, '\n', ' ');
-    return joined;
-}
 
 bool finger::CanPress(const Object& element) {
     const Object& control = ControlOf(element);

@@ -1,28 +1,17 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "tools/finding/Finding.h"
 
 #include <iosfwd>
 
 class Session;
 
-/// Finds things on the screen and touches them through the real pointer pipeline. Points are screen pixels, y up.
+/// Touches things on the screen through the real pointer pipeline, as a player would. Points are screen pixels, y up.
 namespace finger {
 
 /// Long enough for a button's blink, after which it acts.
 inline constexpr float ReactionTime = 0.2f;
 
-/// The active objects that a name stands for, back to front. "a/b" is a b anywhere below an a; "row[2]" is only the
-/// third row (-1 the last); "=Explore" is a text that reads so, with "_" for a space.
-std::vector<engine::Object*> FindAll(std::string_view name);
-/// The frontmost of those, if any.
-engine::Object* Find(std::string_view name);
-/// Throws when there is none.
-engine::Object& Require(std::string_view name);
-
-engine::Rect ScreenRect(const engine::Object& element);
-/// All texts that the object and its active descendants show, joined by spaces.
-std::string TextOf(const engine::Object& object);
 /// Whether a tap on its middle would reach it and be answered.
 bool CanPress(const engine::Object& element);
 /// The same, after scrolling to it if need be, and never while a scene loads.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+/// Finds things on the screen by name. It needs only the engine, so that the driver and the unit tests of any layer
+/// share it. Points are screen pixels, y up.
+namespace finger {
+
+/// The active objects that a name stands for, back to front. "a/b" is a b anywhere below an a; "row[2]" is only the
+/// third row (-1 the last); "=Explore" is a text that reads so, with "_" for a space.
+std::vector<engine::Object*> FindAll(std::string_view name);
+/// The frontmost of those, if any.
+engine::Object* Find(std::string_view name);
+/// Throws when there is none.
+engine::Object& Require(std::string_view name);
+
+/// Throws for an object that is not on a canvas.
+engine::Rect ScreenRect(const engine::Object& element);
+/// All texts that the object and its active descendants show, joined by spaces.
+std::string TextOf(const engine::Object& object);
+
+} // namespace finger
