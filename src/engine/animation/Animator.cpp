@@ -28,7 +28,7 @@ void Animator::SetOverride(std::string_view original, const AnimationClip& clip)
         return;
     const auto& states = Controller()->states;
     const auto holder = std::ranges::find_if(states, [&](const auto& state) { return state.clip->name == original; });
-    if (holder == states.end() || &ClipFor(*holder->clip) == &clip)
+    if (holder == states.end() || ClipFor(holder->clip) == &clip)
         return;
 
     std::erase_if(m_Overrides, [&](const auto& entry) { return entry.first == holder->clip; });
@@ -37,10 +37,10 @@ void Animator::SetOverride(std::string_view original, const AnimationClip& clip)
     Advance(0);
 }
 
-const AnimationClip& Animator::ClipFor(const AnimationClip& original) const {
+const AnimationClip* Animator::ClipFor(const AnimationClip* original) const {
     for (const auto& [replaced, replacement] : m_Overrides) {
-        if (replaced == &original)
-            return *replacement;
+        if (replaced == original)
+            return replacement;
     }
     return original;
 }
@@ -96,7 +96,7 @@ void Animator::FollowTrigger() {
 
 void Animator::Enter(const ControllerState& state) {
     m_State = &state;
-    m_Clip = &ClipFor(*state.clip);
+    m_Clip = ClipFor(state.clip);
     m_Time = 0;
     m_Skeleton.Begin(*m_Clip, GetObject());
 }

@@ -50,7 +50,7 @@ private:
     void OnAnimate() override;
     void FollowTrigger();
     void Enter(const ControllerState& state);
-    const AnimationClip& ClipFor(const AnimationClip& original) const;
+    const AnimationClip* ClipFor(const AnimationClip* original) const;
 
     ControllerField m_Controller;
     float m_Speed = 1;

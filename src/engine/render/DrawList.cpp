@@ -5,11 +5,13 @@
 
 #include <glm/ext/matrix_transform.hpp>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
 std::uint32_t Pack(float r, float g, float b, float a) {
-    const auto byte = [](float channel) { return std::uint32_t(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<std::uint32_t>(std::lround(Clamp01(channel) * 255)); };
     return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
 }
 

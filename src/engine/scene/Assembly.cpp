@@ -157,16 +157,29 @@ Object& Assembly::CopyTree(const Object& original, Object& parent) {
     return copy;
 }
 
+namespace {
+
+/// The first byte of the whole object that a component is a part of, which may begin before the component.
+char* StartOf(Component* component) {
+    void* start = dynamic_cast<void*>(component);
+    return static_cast<char*>(start);
+}
+
+uintptr_t Numeric(const void* address) {
+    return reinterpret_cast<uintptr_t>(address);
+}
+
+} // namespace
+
 FieldContext::Target Assembly::Remap(Target original) {
     if (const auto object = m_CopyOf.find(original.address); object != m_CopyOf.end())
         return {object->second, object->second->Token()};
     // The address may be that of an interface inside a component: in the copy it lies at the same offset.
-    const auto address = reinterpret_cast<uintptr_t>(original.address);
     for (const auto& [from, to] : m_Copied) {
-        const uintptr_t offset = address - reinterpret_cast<uintptr_t>(dynamic_cast<void*>(from));
+        const uintptr_t offset = Numeric(original.address) - Numeric(StartOf(from));
         if ((from->Token() == original.life || from->m_Object->Token() == original.life) &&
             offset < ComponentType::Of(*from).size)
-            return {static_cast<char*>(dynamic_cast<void*>(to)) + offset, to->Token()};
+            return {StartOf(to) + offset, to->Token()};
     }
     return original;
 }

@@ -92,7 +92,9 @@ TextAlign TextAlign::FromData(const Value& data) {
     const auto index = std::ranges::find(Names, data.AsString()) - Names;
     if (index == std::ssize(Names))
         throw DataError("\"" + data.AsString() + "\" is not an alignment such as topLeft, center or right");
-    return {float(index % 3) / 2, float(index / 3) / 2};
+    const auto column = index % 3;
+    const auto row = index / 3;
+    return {float(column) / 2, float(row) / 2};
 }
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box)
