@@ -54,7 +54,8 @@ bool IsInsideOval(Vec2 oval, Vec2 point) {
 bool IsInsidePoly(Vec2 pos, std::span<const Vec2> poly, int start, int end) {
     if (start < 0 || end < start || end >= std::ssize(poly))
         return false;
-    const auto corners = poly.subspan(static_cast<size_t>(start), static_cast<size_t>(end - start + 1));
+    const auto corners =
+        poly.subspan(static_cast<size_t>(start), static_cast<size_t>(end) - static_cast<size_t>(start) + 1);
     int winding = 0;
     Vec2 from = corners.back();
     for (const Vec2 to : corners) {
