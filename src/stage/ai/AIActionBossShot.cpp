@@ -20,7 +20,10 @@ void AIActionBossShot::Bind(engine::Fields& fields) {
 }
 
 void AIActionBossShot::Init(CharaCore& chara) {
-    AIAction::Init(chara);
+    // Unlike other attacks, a boss's volley keeps the cool time that its data gives it.
+    const float authored = CoolTime();
+    AIActionShooter::Init(chara);
+    SetCoolTime(authored);
     InitNotice();
 }
 

@@ -189,7 +189,7 @@ AppDef::PlaySpeed GameMaster::SetNextSpeed() {
 }
 
 void GameMaster::SetSpeedBuff(std::optional<BuffTimeInfo> speedBuffInfo) {
-    m_SpeedBuffInfo = std::move(speedBuffInfo);
+    m_SpeedBuffInfo = speedBuffInfo;
     SetPlaySpeed(m_PlaySpeed);
 }
 
