@@ -78,7 +78,8 @@ StageBuilding* HomeStage::CreateBuilding(const DBTIndustry& industry, int index,
         return nullptr;
 
     StageBuilding& building = engine::Clone(*original, &GetObject());
-    const float distance = XShopGap * static_cast<float>(index / 2) + XShopHalfGap;
+    const int pair = index / 2;
+    const float distance = XShopGap * static_cast<float>(pair) + XShopHalfGap;
     const engine::Vec3 at = building.GetObject().LocalPosition();
     building.GetObject().SetLocalPosition({index % 2 == 0 ? distance : -distance, at.y, at.z});
     building.BuildIndex = index;
