@@ -48,7 +48,7 @@ void TimeBonusPanel::OnChangeLanguage(AppRes::Language) {
 }
 
 void TimeBonusPanel::SetTimeBonusInfo(std::optional<TimeBonusInfo> info, bool isReadyAd) {
-    m_TimeBonusInfo = std::move(info);
+    m_TimeBonusInfo = info;
     SetupTimeBonusButton();
     SetIsVisible(m_TimeBonusInfo && m_TimeBonusInfo->IsAppear(isReadyAd));
 }

@@ -34,6 +34,7 @@ struct WorldThumbnailPanel::Job {
             world = WorldModel::GenerateWorldForThreading(worldId, seed);
         } catch (const std::exception&) {
             // The row works without its picture, so this is not worth a report.
+            world = std::nullopt;
         }
     }
 };
