@@ -33,12 +33,13 @@ std::string EmojiText::ParserText(const std::string& content) {
     for (size_t i = 0; i < text.size();) {
         const bool opens = i + 3 < text.size() && (text[i] == U'[' || text[i] == U'<');
         const size_t close = opens ? text.find(text[i] == U'[' ? U']' : U'>', i) : std::u32string::npos;
-        if (close == std::u32string::npos) {
-            parsed += text[i++];
-        } else if (text[i] == U'<') {
+        const bool isTag = close != std::u32string::npos && text[i] == U'<';
+        const bool isKey = close != std::u32string::npos && text[i] == U'[';
+        const engine::Sprite sprite = isKey ? FindEmoji(text.substr(i + 1, close - i - 1)) : engine::Sprite();
+        if (isTag) {
             parsed += text.substr(i, close + 1 - i);
             i = close + 1;
-        } else if (const engine::Sprite sprite = FindEmoji(text.substr(i + 1, close - i - 1))) {
+        } else if (sprite) {
             emojis.push_back({parsed.size(), sprite});
             parsed += emSpace;
             i = close + 1;
