@@ -14,6 +14,15 @@ bool IsTable(const std::string& memberName) {
     return memberName.starts_with("t_");
 }
 
+/// None for a damaged table, which then stays packed so that the rest of the save can still be read.
+std::optional<engine::Value> Unpacked(const engine::Value& table) {
+    try {
+        return JsonReader::Parse(Base64::Decode(table.AsString()));
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::string ShowTable(std::string name) {
@@ -28,13 +37,8 @@ std::string ShowTable(std::string name) {
 std::string OpenSave(const std::string& sealed) {
     engine::Value save = JsonReader::Parse(CryptData::Open(AppModel::EncryptKey(), sealed));
     for (auto& [name, value] : save.AsMap()) {
-        if (!IsTable(name))
-            continue;
-        try {
-            value = JsonReader::Parse(Base64::Decode(value.AsString()));
-        } catch (const std::runtime_error&) {
-            // A damaged table stays packed, so that the rest of the save can still be read.
-        }
+        if (IsTable(name))
+            value = Unpacked(value).value_or(value);
     }
     return save.ToJson(Indent);
 }

@@ -20,8 +20,11 @@ std::size_t MarkupEnd(std::string_view text, std::size_t start) {
     for (std::size_t i = start; i < text.size(); ++i) {
         if (text[i] == '>')
             return i + 1;
-        if ((text[i] == '"' || text[i] == '\'') && (i = text.find(text[i], i + 1)) == None)
-            break;
+        if (text[i] == '"' || text[i] == '\'') {
+            i = text.find(text[i], i + 1);
+            if (i == None)
+                break;
+        }
     }
     return None;
 }
@@ -66,7 +69,8 @@ SvgFile::SvgFile(std::filesystem::path file, std::string sheetName)
     for (std::size_t start = text.find('<'), end; start != None; start = text.find('<', end)) {
         line += int(std::count(text.begin() + counted, text.begin() + start, '\n'));
         counted = start;
-        if ((end = MarkupEnd(text, start)) == None)
+        end = MarkupEnd(text, start);
+        if (end == None)
             throw Error(line, "this tag never ends");
         const std::string_view markup = text.substr(start, end - start);
         if (markup[1] == '!' || markup[1] == '?')
