@@ -5,7 +5,7 @@
 #include "data/table/GroupIndex.h"
 
 /// A quest: what it counts, how far, and the one reward it pays.
-struct DBMQuest {
+struct DBMQuest : RewardInfo {
     enum class QuestKind { Daily = 1, Weekly, Achievement, World };
     enum class QuestType {
         ExploredArea = 1,
@@ -53,14 +53,6 @@ struct DBMQuest {
     int cond_value1 = 0;
     int cond_value2 = 0;
     int cond_value3 = 0;
-    int item_id = 0;
-    int item_count = 0;
-    int material_id = 0;
-    int material_count = 0;
-    int character_id = 0;
-    int rarity = 0;
-    int coin = 0;
-    int vmoney = 0;
 
     RECORD_FIELDS(quest_id, quest_kind, sort_no, pickup_no, name_key, info_key, quest_type, quest_rank, cond_count,
                   cond_value1, cond_value2, cond_value3, item_id, item_count, material_id, material_count, character_id,
@@ -75,9 +67,7 @@ struct DBMQuest {
     bool IsWorldQuest() const { return questKind() == QuestKind::World; }
     bool IsBeginnerQuest() const { return pickup_no >= 1 && pickup_no <= MaxStartupPickup; }
     bool IsValidWorldRank(int worldRank) const { return worldRank >= quest_rank; }
-    RewardInfo ToRewardInfo() const {
-        return {item_id, item_count, material_id, material_count, character_id, rarity, coin, vmoney};
-    }
+    RewardInfo ToRewardInfo() const { return *this; }
 };
 
 class DBMQuestCache : public CacheMaster<int, DBMQuest> {
