@@ -1,6 +1,7 @@
 #include "data/DBModel.h"
 
 #include "app/CryptData.h"
+#include "app/FileUtil.h"
 #include "data/AppModel.h"
 #include "data/DBStorage.h"
 #include "data/player/DBTSaveSlot.h"
@@ -29,7 +30,8 @@ std::vector<std::string> AllSaveFiles(const std::string& path) {
 std::string UnusedBackupSuffix(const std::vector<std::string>& files) {
     for (int number = 1;; ++number) {
         const std::string suffix = fmt::format(".bak{}", number);
-        if (std::ranges::none_of(files, [&suffix](const std::string& file) { return Files().Exists(file + suffix); }))
+        if (std::ranges::none_of(files,
+                                 [&suffix](const std::string& file) { return FileUtil::IsExistFile(file + suffix); }))
             return suffix;
     }
 }
@@ -64,10 +66,11 @@ bool DBModel::Load(bool forceLoad) {
 
 bool DBModel::Load(const std::string& path, const std::string& encryptKey) {
     try {
-        const auto sealed = Files().Read(path + LocalDBName);
-        if (!sealed)
+        // No database is a first start; one that is there but cannot be read bars every write until it is set aside.
+        if (!FileUtil::IsExistFile(path + LocalDBName))
             return false;
-        DBStorage::DecodeDatabase(CryptData::Open(encryptKey, *sealed), Player());
+        const std::string sealed = FileUtil::Read(path + LocalDBName).value_or("");
+        DBStorage::DecodeDatabase(CryptData::Open(encryptKey, sealed), Player());
         m_IsWriteBarred = false;
         return true;
     } catch (const std::runtime_error&) {
@@ -90,7 +93,7 @@ bool DBModel::LoadSlot(int slotNo) {
 
 bool DBModel::LoadSlot(int slotNo, const std::string& path, const std::string& encryptKey) {
     return Succeeds([&] {
-        const std::string sealed = Files().Read(path + GetSlotFileName(slotNo)).value_or("");
+        const std::string sealed = FileUtil::Read(path + GetSlotFileName(slotNo)).value_or("");
         DBStorage::DecodeSlot(CryptData::Open(encryptKey, sealed), Player());
     });
 }
@@ -106,7 +109,7 @@ bool DBModel::SetAsideOldSave() {
     m_IsWriteBarred = !Succeeds([&] {
         suffix = UnusedBackupSuffix(files);
         for (const std::string& file : files) {
-            if (!Files().Exists(file))
+            if (!FileUtil::IsExistFile(file))
                 continue;
             Files().Rename(file, file + suffix);
             moved.push_back(file);
@@ -124,5 +127,5 @@ bool DBModel::WriteFile(const std::string& file, const std::string& encryptKey, 
     if (m_IsWriteBarred)
         return false;
     const std::string sealed = CryptData::Seal(encryptKey, json);
-    return Succeeds([&] { Files().Write(file, sealed); });
+    return Succeeds([&] { FileUtil::Write(file, sealed); });
 }

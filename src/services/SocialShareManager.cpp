@@ -1,6 +1,7 @@
 #include "services/SocialShareManager.h"
 
 #include "app/AppManager.h"
+#include "app/FileUtil.h"
 #include "data/AppModel.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -22,7 +23,7 @@ engine::Routine WaitForCapture(std::string message, std::string link, engine::Ca
     const std::string path = AppModel::DataPath() + SocialShareManager::FileName;
     try {
         // The file is replaced in one step, so the sheet never gets half a picture.
-        engine::Platform::Current().files->Write(path, capture.png);
+        FileUtil::Write(path, capture.png);
     } catch (const engine::FileError&) {
         co_return;
     }

@@ -1,3 +1,4 @@
+#include "app/FileUtil.h"
 #include "app/MathUtil.h"
 #include "app/PathFinderAStar.h"
 #include "app/PerlinNoise.h"
@@ -55,4 +56,15 @@ TEST(MathUtil, CrossesLinesAndFindsInsides) {
         EXPECT_EQ(MathUtil::IsInsidePoly(point, corners), isInside);
         EXPECT_EQ(MathUtil::IsInsideTriangle(point, corners), isInside);
     }
+}
+
+TEST(FileUtil, ReadsWholeFilesAndPassesTheirErrorsOn) {
+    FileUtil::WriteText("note.txt", "\xEF\xBB\xBFhello");
+    EXPECT_EQ(FileUtil::ReadText("note.txt"), "hello") << "without its byte-order mark";
+    FileUtil::Write("empty.sav", "");
+    EXPECT_EQ(FileUtil::Read("empty.sav"), std::nullopt);
+    EXPECT_TRUE(FileUtil::DeleteFile("empty.sav"));
+    EXPECT_FALSE(FileUtil::DeleteFile("empty.sav"));
+    EXPECT_FALSE(FileUtil::IsExistFile("empty.sav"));
+    EXPECT_THROW(FileUtil::Read("empty.sav"), engine::FileError);
 }
