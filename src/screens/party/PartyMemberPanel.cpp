@@ -58,7 +58,7 @@ void PartyMemberPanel::RefreshStatus(int64_t gold) {
     CharaDisplay::ShowIcon(*pnlIcon, *charaStatus, CharaDisplay::LevelText(*charaStatus));
     CharaDisplay::ShowLevelUp(*btnLvUp, *lblCost, *charaStatus, CharaStatus::LevelUpNormal, gold);
     CharaDisplay::ShowLevelUp(*btnLvUpBulk, *lblCostBulk, *charaStatus, CharaStatus::LevelUpBulk, gold);
-    btnLvUpBulk->SetIsVisible(m_BulkHide.IsRunning());
+    ShowBulk(m_BulkHide.IsRunning());
     RefreshLife();
 }
 
@@ -75,7 +75,7 @@ void PartyMemberPanel::CheckBulkEnchanceShow() {
     m_EnhanceCombo = now < m_EnhanceLastTime + EnhanceComboSpan ? m_EnhanceCombo + 1 : 1;
     m_EnhanceLastTime = now;
     if (m_EnhanceCombo >= EnhanceComboBulkOpen && btnLvUpBulk->IsInteractable() && !btnLvUpBulk->IsVisible()) {
-        btnLvUpBulk->SetIsVisible(true);
+        ShowBulk(true);
         m_BulkHide = StartRoutine(WaitForBulkHide());
     }
 }
@@ -88,7 +88,13 @@ engine::Routine PartyMemberPanel::WaitForBulkHide() {
 }
 
 void PartyMemberPanel::CloseBulk() {
-    btnLvUpBulk->SetIsVisible(false);
+    ShowBulk(false);
     m_EnhanceCombo = 0;
     m_BulkHide.Stop();
+}
+
+void PartyMemberPanel::ShowBulk(bool visible) {
+    btnLvUpBulk->SetIsVisible(visible);
+    // The five-level button stands where the defence is shown; it comes back with the button gone.
+    lblDef->GetObject().Parent()->SetActive(!visible);
 }

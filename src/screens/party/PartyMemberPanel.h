@@ -33,6 +33,7 @@ private:
     void CheckBulkEnchanceShow();
     engine::Routine WaitForBulkHide();
     void CloseBulk();
+    void ShowBulk(bool visible);
 
     engine::Handle<IconPanel> pnlIcon;
     engine::Handle<engine::Text> lblCharaName, lblLife, lblAtk, lblDef, lblCost, lblCostBulk;
