@@ -6,18 +6,24 @@
 REGISTER_COMPONENT(HomeTabButton);
 
 void HomeTabButton::Select(bool isSelectAction) {
+    // Shown first, so that those who hear of the selection see the tab as it will be.
+    ShowCaption(true);
     NoticeTabButton::Select(isSelectAction);
     TakeShape(true);
 }
 
 void HomeTabButton::Deselect() {
     NoticeTabButton::Deselect();
+    ShowCaption(false);
     TakeShape(false);
 }
 
-void HomeTabButton::TakeShape(bool isSelected) {
+void HomeTabButton::ShowCaption(bool isVisible) const {
     if (m_Caption)
-        m_Caption->GetObject().SetActive(isSelected);
+        m_Caption->GetObject().SetActive(isVisible);
+}
+
+void HomeTabButton::TakeShape(bool isSelected) {
     const auto* group = dynamic_cast<HomeTabGroup*>(tabGroup());
     if (group && m_Icon && isSelected) {
         engine::Object& icon = m_Icon->GetObject();

@@ -9,5 +9,7 @@ public:
     void Deselect() override;
 
 private:
+    void ShowCaption(bool isVisible) const;
+    /// Lifts the icon of a selected tab, and sets the width, by the measures of its group.
     void TakeShape(bool isSelected);
 };
