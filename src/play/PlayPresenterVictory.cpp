@@ -164,8 +164,12 @@ bool PlayPresenter::ShowInterstitialBefore(const char* sceneName) {
         LoadScene(sceneName);
     };
     AdModel& ads = AdModel::Instance();
-    if (AppModel::IsFreeAd() || !ads.CanUseInterstitialAd() || !ads.ShowInterstitialAd({this, onClose}))
+    if (AppModel::IsFreeAd() || !ads.CanUseInterstitialAd())
         return false;
+    // Locked first: an advert that reports its close at once must find the view to unlock, not lock it afterwards.
     playView->Lock();
-    return true;
+    if (ads.ShowInterstitialAd({this, onClose}))
+        return true;
+    playView->Unlock();
+    return false;
 }
