@@ -101,6 +101,8 @@ private:
     void OnGoalArea(const MapAreaInfo& areaInfo, engine::Vec3 position);
     void OnGoalFloor(const DungeonInfo& floor);
     void OnShowExploreResult(const engine::Callback<>& onFinish);
+    engine::Routine WaitForLandedDrops(engine::Callback<> onFinish);
+    void ShowExploreResult(const engine::Callback<>& onFinish);
     void OnObtainDrops(int rate);
     void OnFinishExplore(const MapAreaInfo& areaInfo);
     void FinishArea(const DBTMap& map);
@@ -136,6 +138,8 @@ private:
     AppModel::PlayAreaParams m_Params;
     /// The materials and the gold that have been picked up and not yet banked.
     std::vector<DropMaterialInfo> m_Stack;
+    /// Drops on their way to the stack button, which join `m_Stack` when they land.
+    int m_DropsInFlight = 0;
     int m_Gold = 0;
     bool IsContinueUsed = false;
     /// The pause menu is open.

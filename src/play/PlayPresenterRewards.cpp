@@ -61,7 +61,9 @@ void PlayPresenter::OnHitEnemy(int enemyId, Vec3, bool isFirstHit) {
 }
 
 void PlayPresenter::AddMaterialDropEffect(Vec3 position, const DropMaterialInfo& drop, float delay) {
+    ++m_DropsInFlight;
     const auto stack = [this](const DropMaterialInfo& landed) {
+        --m_DropsInFlight;
         m_Stack.push_back(landed);
         playView->SetDropStack(static_cast<int>(m_Stack.size()));
         AppRes::Play(AppRes::Sound::ItemGet);

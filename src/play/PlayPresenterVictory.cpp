@@ -1,6 +1,7 @@
 #include "app/Saturate.h"
 #include "app/TimeEvent.h"
 #include "data/DBModel.h"
+#include "engine/core/Time.h"
 #include "play/PlayPresenter.h"
 #include "play/PlayView.h"
 #include "play/popups/ExploreResultPopup.h"
@@ -24,6 +25,8 @@ namespace {
 /// A new player is spared interstitials and the review prompt for this long.
 constexpr int TimeBeforePrompts = TimeUtil::HourSecond;
 constexpr float WaitFloorCure = 1.5f;
+/// Real seconds; a drop's flight takes about two.
+constexpr float MaxWaitDrops = 5;
 
 } // namespace
 
@@ -62,6 +65,18 @@ void PlayPresenter::OnFinishExplore(const MapAreaInfo& areaInfo) {
 }
 
 void PlayPresenter::OnShowExploreResult(const engine::Callback<>& onFinish) {
+    StartRoutine(WaitForLandedDrops(onFinish));
+}
+
+engine::Routine PlayPresenter::WaitForLandedDrops(engine::Callback<> onFinish) {
+    // The demo of a tower floor is shorter than the flight of the last enemy's drop, which the result would leave
+    // out while banking it. The wait is bounded, for a flight that never lands.
+    const double deadline = engine::RealTime() + MaxWaitDrops;
+    co_await engine::Until([this, deadline] { return m_DropsInFlight == 0 || engine::RealTime() >= deadline; });
+    ShowExploreResult(onFinish);
+}
+
+void PlayPresenter::ShowExploreResult(const engine::Callback<>& onFinish) {
     using DoneAction = ExploreResultPopup::DoneAction;
     const auto finish = [this, onFinish](bool isDoubled) {
         OnObtainDrops(isDoubled ? CountAdExBonus : 1);
