@@ -123,6 +123,7 @@ void PlayView::ShowControls(bool isShown) {
 }
 
 void PlayView::HideActiveUI() {
+    // Even while the view is locked: a demo that ends the run must not play under controls that look alive.
     ShowControls(false);
     btnPause->SetIsVisible(false);
     m_JoyStick->GetObject().SetActive(false);
@@ -141,12 +142,14 @@ bool PlayView::IsAutoMove() const {
 void PlayView::SetEnemyGuides(bool isVisibleLeft, bool isVisibleRight) {
     m_IsVisibleEnemyGuideLeft = isVisibleLeft;
     m_IsVisibleEnemyGuideRight = isVisibleRight;
+    // The guides go with the controls, so that the stage cannot bring them back over the pause menu or a demo.
     pnlEnemyGuideL->SetIsVisible(isVisibleLeft && btnAttack->IsVisible());
     pnlEnemyGuideR->SetIsVisible(isVisibleRight && btnAttack->IsVisible());
 }
 
 bool PlayView::SetSpeedBuff(const BuffTimeInfo& speedBuff) {
     const bool isActive = speedBuff.InActive();
+    // The stage's interval goes on during a victory demo; the gauge stays hidden with the fast button.
     pnlFast->SetIsVisible(isActive && btnFast->IsVisible());
     if (isActive) {
         const int rest = speedBuff.RestActiveTime();
