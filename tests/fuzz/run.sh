@@ -12,14 +12,14 @@ seconds=${1:-20}
 fuzzers=("$@")
 ((${#fuzzers[@]})) || fuzzers=(database slot settings reply text)
 
-# The text fuzzer takes its fonts from the release build's baked content.
-build release content >/dev/null
-build fuzz fuzzers >/dev/null
-
 out=build/fuzz
+mkdir -p "$out/logs"
+# The text fuzzer takes its fonts from the release build's baked content.
+{ build release content && build fuzz fuzzers; } >"$out/logs/build.log" 2>&1 || { cat "$out/logs/build.log" >&2; exit 1; }
+
 pids=()
 for fuzzer in "${fuzzers[@]}"; do
-    mkdir -p "$out/corpus/$fuzzer" "$out/findings/$fuzzer" "$out/logs"
+    mkdir -p "$out/corpus/$fuzzer" "$out/findings/$fuzzer"
     "$out/bin/fuzz-$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$out/findings/$fuzzer/" "$out/corpus/$fuzzer" >"$out/logs/$fuzzer.log" 2>&1 </dev/null &
     pids+=($!)
