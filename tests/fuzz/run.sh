@@ -26,6 +26,7 @@ for fuzzer in "${fuzzers[@]}"; do
 done
 
 failed=0
+passed=0
 for i in "${!fuzzers[@]}"; do
     log=$out/logs/${fuzzers[i]}.log
     if wait "${pids[i]}"; then
@@ -33,10 +34,12 @@ for i in "${!fuzzers[@]}"; do
         speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
         coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -1)
         echo "fuzz-${fuzzers[i]}: $runs runs, $speed a second, $coverage, no finding"
+        passed=$((passed + 1))
     else
         echo "fuzz-${fuzzers[i]}: FOUND A FAULT; the input is in $out/findings/${fuzzers[i]}/" >&2
         { grep -m1 -A50 -E 'ERROR|runtime error|refused' "$log" || tail -n 20 "$log"; } >&2
-        failed=1
+        failed=$((failed + 1))
     fi
 done
-exit $failed
+echo "fuzz: $passed passed, $failed failed"
+((failed == 0))
