@@ -1,9 +1,11 @@
+#include "data/AppModel.h"
 #include "data/DBModel.h"
 #include "data/MasterTables.h"
 #include "rules/player/CharacterModel.h"
 #include "rules/player/IndustryModel.h"
 #include "rules/player/InventoryModel.h"
 #include "rules/player/UserModel.h"
+#include "rules/progress/TitleModel.h"
 #include "rules/world/WorldModel.h"
 #include "tools/drive/Script.h"
 
@@ -41,6 +43,32 @@ void HireGuards() {
         model.JoinCharacter(guards[i % guards.size()].character_id, 1 + static_cast<int>(i % 5));
 }
 
+/// A guild halfway up, with a few of each material and its first titles, that runs on auto-move. It started a day ago,
+/// so that the prompts that wait for a seasoned player may come.
+void GrowGuildHalfway() {
+    UserModel& user = UserModel::Instance();
+    user.AddGold(200'000);
+    user.AddFreeGem(300);
+    while (user.GetUser().lv < user.GetMaxLevel() / 2)
+        user.AddGulidPoint(Plenty / 100);
+    DBTUser row = user.GetUser();
+    row.start_ut -= 24 * 3600;
+    user.UpsertUser(row, false);
+    for (const DBMMaterial& material : DBModel::Instance().dbMMaterialCache().Records())
+        InventoryModel::Instance().ObtainReward({.material_id = material.material_id, .material_count = 20});
+    for (const IndustryInfo& info : IndustryModel::Instance().GetIndustryInfos()) {
+        if (!info.IsContracted())
+            IndustryModel::Instance().Contract(info.m_industry.industry_id);
+    }
+    constexpr size_t FirstTitles = 3;
+    for (const TitleInfo& title : TitleModel::Instance().GetAllTitles(false) | std::views::take(FirstTitles))
+        TitleModel::Instance().SaveAchievedTitle(title);
+    user.RefreshTitles();
+    SystemSetting setting = AppModel::Instance().systemSetting();
+    setting.isAutoMove = true;
+    AppModel::Instance().SaveSetting(setting);
+}
+
 /// Hives stay, so that there is still something to fight for.
 void BuildEverywhere() {
     WorldModel& model = WorldModel::Instance();
@@ -71,6 +99,12 @@ void AddLateGameCommands(Script& script) {
                         model.UpsertWorldSlot(1);
                         GrowGuild();
                         HireGuards();
+                        BuildEverywhere();
+                    });
+    AddPlayerChange(script, "mid-game",
+                    "the first world built up but for its hives, its guild halfway up, its first titles earned",
+                    [](const Words&) {
+                        GrowGuildHalfway();
                         BuildEverywhere();
                     });
 }
