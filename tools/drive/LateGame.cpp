@@ -12,8 +12,17 @@
 namespace {
 
 constexpr int LargestWorldId = 10;
+constexpr int SecondWorldId = 2;
 constexpr int WorldSeed = 1;
 constexpr int Plenty = 500'000'000;
+
+/// In place of the current one, in the first slot.
+void MakeWorld(int worldId) {
+    WorldModel& model = WorldModel::Instance();
+    model.ClearWorld();
+    model.MakeWorld(worldId, WorldSeed);
+    model.UpsertWorldSlot(1);
+}
 
 void GrowGuild() {
     UserModel& user = UserModel::Instance();
@@ -69,8 +78,8 @@ void GrowGuildHalfway() {
     AppModel::Instance().SaveSetting(setting);
 }
 
-/// Hives stay, so that there is still something to fight for.
-void BuildEverywhere() {
+/// Hives stay, so that there is still something to fight for; without roads, there are still roads to draw.
+void BuildEverywhere(bool withRoads) {
     WorldModel& model = WorldModel::Instance();
     const std::vector<DBTMap> cells = model.currentWorld()->maps;
     std::vector<TownLvInfo> towns;
@@ -82,6 +91,8 @@ void BuildEverywhere() {
             WorldModel::GetMapBuildInfoInArea(WorldModel::GetMasterArea(cell.area_id)->area_type, false, true);
         if (!cell.IsTownMap() && !choices.empty())
             model.DoBuild(*model.GetMap(cell.no), choices[cell.no % choices.size()].m_build.build_id, towns);
+        if (!withRoads)
+            continue;
         if (const auto west = cell.matrix.x > 0 ? model.GetMap(cell.no - 1) : std::nullopt;
             west && west->IsExist() && west->IsUnlocked())
             model.DoBuildRoad(west->no, cell.no, towns);
@@ -93,18 +104,17 @@ void BuildEverywhere() {
 void AddLateGameCommands(Script& script) {
     AddPlayerChange(script, "late-game", "the largest world built up but for its hives, 200 guards and plenty of all",
                     [](const Words&) {
-                        WorldModel& model = WorldModel::Instance();
-                        model.ClearWorld();
-                        model.MakeWorld(LargestWorldId, WorldSeed);
-                        model.UpsertWorldSlot(1);
+                        MakeWorld(LargestWorldId);
                         GrowGuild();
                         HireGuards();
-                        BuildEverywhere();
+                        BuildEverywhere(true);
                     });
-    AddPlayerChange(script, "mid-game",
-                    "the first world built up but for its hives, its guild halfway up, its first titles earned",
-                    [](const Words&) {
-                        GrowGuildHalfway();
-                        BuildEverywhere();
-                    });
+    AddPlayerChange(
+        script, "mid-game",
+        "the second world built up but for its hives and roads, the guild halfway up, its first titles earned",
+        [](const Words&) {
+            MakeWorld(SecondWorldId);
+            GrowGuildHalfway();
+            BuildEverywhere(false);
+        });
 }
