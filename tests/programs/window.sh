@@ -22,8 +22,17 @@ for _ in $(seq 240); do
 done
 [[ -e $data/localdb.sav ]] || fail "the click on the terms never led to a first save"
 
-second=$("$bin/coinmarch" --data-dir "$data" 2>&1) && fail "a second copy ran on the same folder"
-[[ $second == *"already running"* ]] || fail "a second copy said: $second"
+# A second copy, however the folder is spelt, says so and leaves the saves alone. The first is held still meanwhile, so
+# that nothing it writes is blamed on the second.
+files() { find "$data" -type f -printf '%P %s %T@\n' | sort; sha256sum "$data"/* 2>/dev/null | sort; }
+kill -STOP $game
+before=$(files)
+for folder in "$data" "$data/." "$data/../$(basename "$data")"; do
+    second=$("$bin/coinmarch" --data-dir "$folder" 2>&1) && fail "a second copy ran on $folder"
+    [[ $second == *"already running"* ]] || fail "a second copy on $folder said: $second"
+done
+[[ $(files) == "$before" ]] || fail "a second copy changed the saves"
+kill -CONT $game
 
 kill -TERM $game
 wait $game || fail "the game did not end cleanly"

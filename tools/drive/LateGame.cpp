@@ -1,17 +1,28 @@
+#include "data/AppModel.h"
 #include "data/DBModel.h"
 #include "data/MasterTables.h"
 #include "rules/player/CharacterModel.h"
 #include "rules/player/IndustryModel.h"
 #include "rules/player/InventoryModel.h"
 #include "rules/player/UserModel.h"
+#include "rules/progress/TitleModel.h"
 #include "rules/world/WorldModel.h"
 #include "tools/drive/Script.h"
 
 namespace {
 
 constexpr int LargestWorldId = 10;
+constexpr int SecondWorldId = 2;
 constexpr int WorldSeed = 1;
 constexpr int Plenty = 500'000'000;
+
+/// In place of the current one, in the first slot.
+void MakeWorld(int worldId) {
+    WorldModel& model = WorldModel::Instance();
+    model.ClearWorld();
+    model.MakeWorld(worldId, WorldSeed);
+    model.UpsertWorldSlot(1);
+}
 
 void GrowGuild() {
     UserModel& user = UserModel::Instance();
@@ -41,8 +52,34 @@ void HireGuards() {
         model.JoinCharacter(guards[i % guards.size()].character_id, 1 + static_cast<int>(i % 5));
 }
 
-/// Hives stay, so that there is still something to fight for.
-void BuildEverywhere() {
+/// A guild halfway up, with a few of each material and its first titles, that runs on auto-move. It started a day ago,
+/// so that the prompts that wait for a seasoned player may come.
+void GrowGuildHalfway() {
+    UserModel& user = UserModel::Instance();
+    user.AddGold(200'000);
+    user.AddFreeGem(300);
+    while (user.GetUser().lv < user.GetMaxLevel() / 2)
+        user.AddGulidPoint(Plenty / 100);
+    DBTUser row = user.GetUser();
+    row.start_ut -= 24 * 3600;
+    user.UpsertUser(row, false);
+    for (const DBMMaterial& material : DBModel::Instance().dbMMaterialCache().Records())
+        InventoryModel::Instance().ObtainReward({.material_id = material.material_id, .material_count = 20});
+    for (const IndustryInfo& info : IndustryModel::Instance().GetIndustryInfos()) {
+        if (!info.IsContracted())
+            IndustryModel::Instance().Contract(info.m_industry.industry_id);
+    }
+    constexpr size_t FirstTitles = 3;
+    for (const TitleInfo& title : TitleModel::Instance().GetAllTitles(false) | std::views::take(FirstTitles))
+        TitleModel::Instance().SaveAchievedTitle(title);
+    user.RefreshTitles();
+    SystemSetting setting = AppModel::Instance().systemSetting();
+    setting.isAutoMove = true;
+    AppModel::Instance().SaveSetting(setting);
+}
+
+/// Hives stay, so that there is still something to fight for; without roads, there are still roads to draw.
+void BuildEverywhere(bool withRoads) {
     WorldModel& model = WorldModel::Instance();
     const std::vector<DBTMap> cells = model.currentWorld()->maps;
     std::vector<TownLvInfo> towns;
@@ -54,6 +91,8 @@ void BuildEverywhere() {
             WorldModel::GetMapBuildInfoInArea(WorldModel::GetMasterArea(cell.area_id)->area_type, false, true);
         if (!cell.IsTownMap() && !choices.empty())
             model.DoBuild(*model.GetMap(cell.no), choices[cell.no % choices.size()].m_build.build_id, towns);
+        if (!withRoads)
+            continue;
         if (const auto west = cell.matrix.x > 0 ? model.GetMap(cell.no - 1) : std::nullopt;
             west && west->IsExist() && west->IsUnlocked())
             model.DoBuildRoad(west->no, cell.no, towns);
@@ -65,12 +104,17 @@ void BuildEverywhere() {
 void AddLateGameCommands(Script& script) {
     AddPlayerChange(script, "late-game", "the largest world built up but for its hives, 200 guards and plenty of all",
                     [](const Words&) {
-                        WorldModel& model = WorldModel::Instance();
-                        model.ClearWorld();
-                        model.MakeWorld(LargestWorldId, WorldSeed);
-                        model.UpsertWorldSlot(1);
+                        MakeWorld(LargestWorldId);
                         GrowGuild();
                         HireGuards();
-                        BuildEverywhere();
+                        BuildEverywhere(true);
                     });
+    AddPlayerChange(
+        script, "mid-game",
+        "the second world built up but for its hives and roads, the guild halfway up, its first titles earned",
+        [](const Words&) {
+            MakeWorld(SecondWorldId);
+            GrowGuildHalfway();
+            BuildEverywhere(false);
+        });
 }

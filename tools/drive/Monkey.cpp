@@ -8,11 +8,17 @@
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
 #include "ui/base/UIBasePopup.h"
+#include "ui/base/UIBaseView.h"
 #include "ui/base/UIClickable.h"
 #include "ui/base/UIClickablePanel.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <iostream>
 #include <random>
+#include <set>
 
 using engine::Object;
 using engine::Vec2;
@@ -46,13 +52,23 @@ public:
         // Often too soon for the screen to have answered, and now and then long enough for a fight to go on.
         constexpr float Pauses[] = {0, 0.05f, 0.15f, 0.15f, 0.4f, 0.4f, 0.4f, 2};
         m_Session.Wait(Pauses[Below(std::size(Pauses))]);
+        NotePopups();
         CheckPlayer();
-        CheckTime();
+        CheckTimeAndLocks();
+    }
+
+    /// Of all the popups that the scenes held meanwhile, those that were open after some touch, and the others.
+    const std::set<std::string>& Reached() const { return m_Reached; }
+    std::set<std::string> NotReached() const {
+        std::set<std::string> rest;
+        std::ranges::set_difference(m_Known, m_Reached, std::inserter(rest, rest.end()));
+        return rest;
     }
 
 private:
-    /// A choice on the map stops time without a popup, until the map is tapped again.
-    static constexpr int MaxTouchesInStoppedTime = 100;
+    /// Touches in a row that may find time stopped, or a screen locked, with no popup open to explain it. A choice on
+    /// the map stops time without a popup until the map is tapped again, and a screen locks itself while it changes.
+    static constexpr int MaxUnexplainedTouches = 100;
 
     size_t Below(size_t count) { return m_Random() % count; }
     Vec2 Anywhere() { return {Below(engine::screen::Width()), Below(engine::screen::Height())}; }
@@ -82,23 +98,55 @@ private:
         }
     }
 
-    void CheckTime() {
-        const bool isExcused = engine::TimeScale() > 0 || engine::scenes::FindComponent<UIBasePopup>();
-        m_TouchesInStoppedTime = isExcused ? 0 : m_TouchesInStoppedTime + 1;
-        if (m_TouchesInStoppedTime > MaxTouchesInStoppedTime)
+    void NotePopups() {
+        for (const Object* scene : engine::scenes::All()) {
+            for (const UIBasePopup* popup : scene->GetAllInChildren<UIBasePopup>(true)) {
+                const Object& object = popup->GetObject();
+                m_Known.insert(object.Name());
+                if (object.IsActiveInHierarchy())
+                    m_Reached.insert(object.Name());
+            }
+        }
+    }
+
+    /// A popup stops time and locks the screen below it; without one, neither may last. A popup that opens meanwhile
+    /// excuses the touches for which it is open, but does not end the count.
+    void CheckTimeAndLocks() {
+        if (engine::scenes::FindComponent<UIBasePopup>())
+            return;
+        const bool isStopped = engine::TimeScale() <= 0;
+        m_StoppedTouches = isStopped ? m_StoppedTouches + 1 : 0;
+        if (m_StoppedTouches > MaxUnexplainedTouches)
             throw std::runtime_error("game time has been left stopped");
+        const auto locked = LockedScreen();
+        m_LockedTouches = locked.empty() || SceneLoader::IsLoading() ? 0 : m_LockedTouches + 1;
+        if (m_LockedTouches > MaxUnexplainedTouches)
+            throw std::runtime_error(locked + " has been left locked");
+    }
+
+    /// The path of a screen that is locked, or nothing.
+    static std::string LockedScreen() {
+        for (const Object* scene : engine::scenes::All()) {
+            for (const UIBaseView* screen : scene->GetAllInChildren<UIBaseView>()) {
+                if (screen->IsLocked())
+                    return screen->GetObject().Path();
+            }
+        }
+        return "";
     }
 
     Session& m_Session;
     std::mt19937 m_Random;
-    int m_TouchesInStoppedTime = 0;
+    int m_StoppedTouches = 0, m_LockedTouches = 0;
+    std::set<std::string> m_Known, m_Reached;
 };
 
 } // namespace
 
 void AddMonkeyCommands(Script& script) {
     Session& session = script.session;
-    script.Add("monkey TAPS", "tap, drag, hold and suspend at random; fail on a dead screen or a debt",
+    script.Add("monkey TAPS",
+               "tap, drag, hold and suspend at random; fail on a dead screen or a debt; list the popups reached",
                [&](const Words& words) {
                    Monkey monkey(session);
                    for (int touch = 1; touch <= words.Int(0); ++touch) {
@@ -108,6 +156,8 @@ void AddMonkeyCommands(Script& script) {
                            throw std::runtime_error("at touch " + std::to_string(touch) + ": " + error.what());
                        }
                    }
+                   std::cout << fmt::format("popups reached: {}\npopups not reached: {}\n",
+                                            fmt::join(monkey.Reached(), " "), fmt::join(monkey.NotReached(), " "));
                });
     script.Add("popups", "list the popups that have been open, under --audit", [&](const Words&) {
         for (const std::string& name : session.GetAudit().PopupsSeen())
