@@ -99,9 +99,6 @@ public:
 
     void Bind(engine::Fields& fields) override;
     void OnChangeLanguage(AppRes::Language language) override;
-    /// A lock taken while a page fades in outlasts the fade, which otherwise ends its own lock.
-    void Lock() override;
-    void Unlock() override;
     /// Nothing on the screen moves with the tick by itself.
     void OnIntervalAction(float) override {}
     /// Takes the process-wide view-order event, to keep the overlays in front of the popups.
@@ -248,8 +245,5 @@ private:
 
     /// It changes only when a page has finished fading in.
     TabPage selectedPage = TabPage::Explore;
-    bool m_IsFadingPage = false;
-    /// Someone else locked the view during the fade, so its end leaves it locked.
-    bool m_IsLockOutlastsFade = false;
     engine::Tween m_PrologueScroll;
 };

@@ -82,27 +82,11 @@ void HomeView::OnTapTitle() {
     pnlTitle->PlayTouchedAnimation({this, [this] { ShowTapToPlay(false); }});
 }
 
-void HomeView::Lock() {
-    UIBaseView::Lock();
-    m_IsLockOutlastsFade = m_IsFadingPage;
-}
-
-void HomeView::Unlock() {
-    UIBaseView::Unlock();
-    m_IsLockOutlastsFade = false;
-}
-
 void HomeView::OnSelectTab(TabPage page) {
-    // The play start runs while the first page fades in, and what it opens locks the view until it is done: a popup,
-    // or a wanderer's offer from its delay on. The end of the fade must not open the view to taps in between.
-    UIBaseView::Lock();
-    m_IsFadingPage = true;
-    m_IsLockOutlastsFade = false;
+    Lock();
     FadePage(selectedPage, page, {this, [this, page] {
-                                      m_IsFadingPage = false;
                                       onTabChange(std::exchange(selectedPage, page), page);
-                                      if (!m_IsLockOutlastsFade)
-                                          Unlock();
+                                      Unlock();
                                   }});
 }
 
