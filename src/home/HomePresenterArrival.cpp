@@ -38,6 +38,8 @@ std::vector<std::string> UnlockedByLiberation() {
 } // namespace
 
 void HomePresenter::OnReviewGate() {
+    // Its popups and the wanderer's delay keep the town locked past the end of the first page's fade.
+    homeView->HoldLock(true);
     if (!AppModel::Instance().IsNeedReviewPopup())
         return OnStartPlay();
     reviewPopup->ShowReview(homeView, PausedOpen(this, [this](ReviewPopup::ReviewAction action) {
@@ -78,6 +80,7 @@ void HomePresenter::StartGameMaster(bool isAfterLoginBonus) {
             AppRes::Play(AppRes::BGM::InCamp, true);
         homeView->ShowPassDay(WorldModel::Instance().GetWorldInfo(), {});
         homeView->SetTimeLock(false);
+        homeView->HoldLock(false);
     };
     CheckLibareteEvent(isAfterLoginBonus, {this, start});
 }

@@ -103,6 +103,9 @@ public:
     void OnIntervalAction(float) override {}
     /// Takes the process-wide view-order event, to keep the overlays in front of the popups.
     void WatchViewOrder();
+    /// Locks the view for a flow that starts while a page fades in, and keeps the end of the fade from unlocking it
+    /// until the hold is released. The flow's own locks and unlocks still count; releasing changes no lock.
+    void HoldLock(bool isHeld);
 
     // The title and the pages (HomeViewPages.cpp)
     /// Waits for a tap on the title, or else raises `onStartPlay` at once.
@@ -245,5 +248,6 @@ private:
 
     /// It changes only when a page has finished fading in.
     TabPage selectedPage = TabPage::Explore;
+    bool m_IsLockHeld = false;
     engine::Tween m_PrologueScroll;
 };

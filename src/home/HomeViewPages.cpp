@@ -82,11 +82,19 @@ void HomeView::OnTapTitle() {
     pnlTitle->PlayTouchedAnimation({this, [this] { ShowTapToPlay(false); }});
 }
 
+void HomeView::HoldLock(bool isHeld) {
+    m_IsLockHeld = isHeld;
+    if (isHeld)
+        Lock();
+}
+
 void HomeView::OnSelectTab(TabPage page) {
     Lock();
+    // The play start runs while the first page fades in, and what it opens locks the view until it is done.
     FadePage(selectedPage, page, {this, [this, page] {
                                       onTabChange(std::exchange(selectedPage, page), page);
-                                      Unlock();
+                                      if (!m_IsLockHeld)
+                                          Unlock();
                                   }});
 }
 
