@@ -71,6 +71,8 @@ TEST_F(Audit, FindsEachKindOfFaultThatStaysOnScreen) {
     EXPECT_EQ(FaultOf(white->GetObject()), "no sprite");
     EXPECT_EQ(FaultOf(coloured->GetObject()), "no sprite");
     EXPECT_THAT(FaultOf(finger::Require("btnLoginBonus")), HasSubstr("off the screen"));
+    // The edge of the screen cuts as a mask does.
+    EXPECT_THAT(FaultOf(finger::Require("btnLoginBonus/caption")), HasSubstr("clipped"));
 }
 
 TEST_F(Audit, FindsATextThatAMaskCutsUnlessItsRowIsScrolledPartlyOut) {

@@ -63,7 +63,7 @@ bool IsInPartlyScrolledRow(const Object& object) {
     return false;
 }
 
-/// The glyphs of the text on screen, if a mask above it cuts into them.
+/// The glyphs of the text on screen, if a mask above it or the edge of the screen cuts into them.
 std::optional<engine::Rect> ClippedInk(engine::Text& text) {
     const Object& object = text.GetObject();
     if (IsInPartlyScrolledRow(object))
@@ -82,7 +82,9 @@ std::optional<engine::Rect> ClippedInk(engine::Text& text) {
         if (!IsWithin(*ink, room))
             return ink;
     }
-    return {};
+    if (!ink && !(ink = InkOnScreen(text)))
+        return {};
+    return IsWithin(*ink, {0, 0, engine::screen::Size().x, engine::screen::Size().y}) ? std::nullopt : ink;
 }
 
 std::string FaultOfText(engine::Text& text) {
