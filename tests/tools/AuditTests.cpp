@@ -71,6 +71,34 @@ TEST_F(Audit, FindsEachKindOfFaultThatStaysOnScreen) {
     EXPECT_EQ(FaultOf(white->GetObject()), "no sprite");
     EXPECT_EQ(FaultOf(coloured->GetObject()), "no sprite");
     EXPECT_THAT(FaultOf(finger::Require("btnLoginBonus")), HasSubstr("off the screen"));
+    // The edge of the screen cuts as a mask does.
+    EXPECT_THAT(FaultOf(finger::Require("btnLoginBonus/caption")), HasSubstr("clipped"));
+}
+
+TEST_F(Audit, FindsATextThatAMaskCutsUnlessItsRowIsScrolledPartlyOut) {
+    Play("press btnQuest\nwait 0.5");
+    const engine::Object& rows = finger::Require("scrQuest/content");
+    const engine::Rect view = finger::ScreenRect(*rows.Parent());
+    engine::Object *whole = nullptr, *partial = nullptr;
+    for (engine::Object* row : rows.Children()) {
+        if (!row->IsActive())
+            continue;
+        const engine::Rect rect = finger::ScreenRect(*row);
+        if (rect.Min().y >= view.Min().y && rect.Max().y <= view.Max().y)
+            whole = row;
+        else if (rect.Max().y > view.Min().y && rect.Min().y < view.Max().y)
+            partial = row;
+    }
+    ASSERT_TRUE(whole && partial);
+    // Rows share their paths, by which the audit keeps what it finds.
+    partial->SetName("partlyShown");
+    // Moved sideways with its rectangle, partly out of the list's viewport, so it does not overflow.
+    for (const engine::Object* row : {whole, partial})
+        row->Find("txtQuestName")->SetAnchoredPosition({120, 0});
+    Play("wait 0.2");
+
+    EXPECT_THAT(FaultOf(*whole->Find("txtQuestName")), HasSubstr("clipped"));
+    EXPECT_EQ(FaultOf(*partial->Find("txtQuestName")), "");
 }
 
 TEST_F(Audit, LetsPassWhatIsOnlyInMotion) {

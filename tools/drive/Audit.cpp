@@ -8,6 +8,7 @@
 #include "engine/widget/AlphaGroup.h"
 #include "engine/widget/Canvas.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/Mask.h"
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
 #include "tools/drive/Finger.h"
@@ -22,6 +23,70 @@ using engine::Object;
 
 namespace {
 
+/// The part of each drawn glyph that ink always covers, from the pen up to about the height of a capital, on screen.
+std::optional<engine::Rect> InkOnScreen(engine::Text& text) {
+    std::optional<engine::Rect> ink;
+    for (const engine::TextLayout::Glyph& glyph : text.GetLayout().Glyphs()) {
+        if (!glyph.drawn)
+            continue;
+        const engine::Vec2 a = engine::Canvas::LocalToScreen(text.GetObject(),
+                                                             glyph.position + engine::Vec2(0, -0.1f) * glyph.size),
+                           b = engine::Canvas::LocalToScreen(
+                               text.GetObject(), glyph.position + engine::Vec2(glyph.advance, 0.7f * glyph.size));
+        const engine::Rect rect = engine::Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+        ink =
+            ink ? engine::Rect::FromCorners(glm::min(ink->Min(), rect.Min()), glm::max(ink->Max(), rect.Max())) : rect;
+    }
+    return ink;
+}
+
+bool IsWithin(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float Tolerance = 1;
+    return glm::all(glm::greaterThanEqual(inner.Min(), outer.Min() - Tolerance)) &&
+           glm::all(glm::lessThanEqual(inner.Max(), outer.Max() + Tolerance));
+}
+
+/// Whether the text's row, the child of a scroll view's content that holds it, is partly scrolled out of view, and so
+/// cut as it should be. Lists may be nested.
+bool IsInPartlyScrolledRow(const Object& object) {
+    for (const auto* scroll = object.GetInParents<engine::ScrollView>(); scroll;
+         scroll = scroll->GetObject().Parent() ? scroll->GetObject().Parent()->GetInParents<engine::ScrollView>()
+                                               : nullptr) {
+        if (!object.IsInside(scroll->Content()) || &object == &scroll->Content())
+            continue;
+        const Object* row = &object;
+        while (row->Parent() != &scroll->Content())
+            row = row->Parent();
+        if (!IsWithin(finger::ScreenRect(*row), finger::ScreenRect(*scroll->Content().Parent())))
+            return true;
+    }
+    return false;
+}
+
+/// The glyphs of the text on screen, if a mask above it or the edge of the screen cuts into them.
+std::optional<engine::Rect> ClippedInk(engine::Text& text) {
+    const Object& object = text.GetObject();
+    if (IsInPartlyScrolledRow(object))
+        return {};
+    std::optional<engine::Rect> ink;
+    for (const Object* above = object.Parent(); above; above = above->Parent()) {
+        const auto* mask = above->Get<engine::Mask>();
+        if (!mask || !mask->IsEnabled())
+            continue;
+        if (!ink && !(ink = InkOnScreen(text)))
+            return {};
+        const engine::Rect room = finger::ScreenRect(*above);
+        // Wholly outside, it does not show at all, as a text that waits to roll in.
+        if (!glm::all(glm::lessThan(ink->Min(), room.Max())) || !glm::all(glm::greaterThan(ink->Max(), room.Min())))
+            return {};
+        if (!IsWithin(*ink, room))
+            return ink;
+    }
+    if (!ink && !(ink = InkOnScreen(text)))
+        return {};
+    return IsWithin(*ink, {0, 0, engine::screen::Size().x, engine::screen::Size().y}) ? std::nullopt : ink;
+}
+
 std::string FaultOfText(engine::Text& text) {
     const std::string& shown = text.GetText();
     if (shown.empty()) {
@@ -35,7 +100,14 @@ std::string FaultOfText(engine::Text& text) {
         if (character > U' ' && !engine::Font::HasGlyph(character))
             return "no glyph in \"" + shown + "\"";
     }
-    return text.Overflows() ? "overflows with \"" + finger::TextOf(text.GetObject()).substr(0, 60) + "\"" : "";
+    if (text.Overflows())
+        return "overflows with \"" + finger::TextOf(text.GetObject()).substr(0, 60) + "\"";
+    // The place, to a hundredth of a pixel, is part of the fault, so a text that rolls past its mask, however slowly,
+    // never has the same one twice.
+    const std::optional<engine::Rect> clipped = ClippedInk(text);
+    return clipped ? fmt::format("clipped at {:.2f} {:.2f} with \"{}\"", clipped->x, clipped->y,
+                                 finger::TextOf(text.GetObject()).substr(0, 60))
+                   : "";
 }
 
 std::string FaultOfControl(const Object& control) {

@@ -9,9 +9,10 @@ class Object;
 }
 
 /// Looks over the screen again and again while a script plays, and keeps what a player would see as broken: a text
-/// that overflows, has a placeholder or an unknown character left in it, or is blank where it is meant to say something
-/// (a button's only caption, or a text to which its scene gives a key or words); a picture without a sprite that is
-/// white or that its scene gives one; a control that lies off the screen.
+/// that overflows, is cut by a mask above it or by the edge of the screen (in a list, only while its row is wholly in
+/// view), has a placeholder or an unknown character left in it, or is blank where it is meant to say something (a
+/// button's only caption, or a text to which its scene gives a key or words); a picture without a sprite that is white
+/// or that its scene gives one; a control that lies off the screen.
 class Audit {
 public:
     void Look();

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         "  --now UNIX       the device's clock at the start\n"
         "  --lang CODE      the device's language: en, jp, cs, ct or es\n"
         "  --scene NAME     the first scene\n"
-        "  --audit          fail on overflowing or blank texts, missing sprites and controls off the screen\n"
+        "  --audit          fail on overflowing, clipped or blank texts, missing sprites and controls off the screen\n"
         "  --every-view     audit, and fail unless the scripts between them open every popup, view and panel\n"
         "  --shots DIR      where pictures go\n\nCommands:\n" +
         commands;
