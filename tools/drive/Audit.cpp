@@ -68,13 +68,13 @@ std::optional<engine::Rect> ClippedInk(engine::Text& text) {
     const Object& object = text.GetObject();
     if (IsInPartlyScrolledRow(object))
         return {};
-    std::optional<engine::Rect> ink;
+    const std::optional<engine::Rect> ink = InkOnScreen(text);
+    if (!ink)
+        return {};
     for (const Object* above = object.Parent(); above; above = above->Parent()) {
         const auto* mask = above->Get<engine::Mask>();
         if (!mask || !mask->IsEnabled())
             continue;
-        if (!ink && !(ink = InkOnScreen(text)))
-            return {};
         const engine::Rect room = finger::ScreenRect(*above);
         // Wholly outside, it does not show at all, as a text that waits to roll in.
         if (!glm::all(glm::lessThan(ink->Min(), room.Max())) || !glm::all(glm::greaterThan(ink->Max(), room.Min())))
@@ -82,8 +82,6 @@ std::optional<engine::Rect> ClippedInk(engine::Text& text) {
         if (!IsWithin(*ink, room))
             return ink;
     }
-    if (!ink && !(ink = InkOnScreen(text)))
-        return {};
     return IsWithin(*ink, {0, 0, engine::screen::Size().x, engine::screen::Size().y}) ? std::nullopt : ink;
 }
 
