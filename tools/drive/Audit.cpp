@@ -29,15 +29,14 @@ std::optional<engine::Rect> InkOnScreen(engine::Text& text) {
     for (const engine::TextLayout::Glyph& glyph : text.GetLayout().Glyphs()) {
         if (!glyph.drawn)
             continue;
-        const engine::Vec2 a = engine::Canvas::LocalToScreen(text.GetObject(),
-                                                             glyph.position + engine::Vec2(0, -0.1f) * glyph.size),
-                           b = engine::Canvas::LocalToScreen(
-                               text.GetObject(), glyph.position + engine::Vec2(glyph.advance, 0.7f * glyph.size));
-        const engine::Rect rect = engine::Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-        ink =
-            ink ? engine::Rect::FromCorners(glm::min(ink->Min(), rect.Min()), glm::max(ink->Max(), rect.Max())) : rect;
+        const engine::Vec2 a = glyph.position + engine::Vec2(0, -0.1f) * glyph.size,
+                           b = glyph.position + engine::Vec2(glyph.advance, 0.7f * glyph.size);
+        const engine::Rect covered = engine::Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+        ink = ink ? ink->Union(covered) : covered;
     }
-    return ink;
+    if (!ink)
+        return {};
+    return finger::ScreenRect(text.GetObject(), *ink);
 }
 
 bool IsWithin(const engine::Rect& inner, const engine::Rect& outer) {

@@ -60,10 +60,14 @@ Object& finger::Require(std::string_view name) {
 }
 
 engine::Rect finger::ScreenRect(const Object& element) {
+    return ScreenRect(element, element.LocalRect());
+}
+
+engine::Rect finger::ScreenRect(const Object& element, const engine::Rect& local) {
     if (!element.GetInParents<engine::Canvas>())
         throw std::runtime_error(element.Path() + " is not on a canvas");
-    const Vec2 a = engine::Canvas::LocalToScreen(element, element.LocalRect().Min());
-    const Vec2 b = engine::Canvas::LocalToScreen(element, element.LocalRect().Max());
+    const Vec2 a = engine::Canvas::LocalToScreen(element, local.Min());
+    const Vec2 b = engine::Canvas::LocalToScreen(element, local.Max());
     return engine::Rect::FromCorners(glm::min(a, b), glm::max(a, b));
 }
 

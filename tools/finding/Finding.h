@@ -16,6 +16,8 @@ engine::Object& Require(std::string_view name);
 
 /// Throws for an object that is not on a canvas.
 engine::Rect ScreenRect(const engine::Object& element);
+/// A rectangle in the element's own space, on the screen.
+engine::Rect ScreenRect(const engine::Object& element, const engine::Rect& local);
 /// All texts that the object and its active descendants show, joined by spaces.
 std::string TextOf(const engine::Object& object);
 

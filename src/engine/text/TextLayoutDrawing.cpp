@@ -19,8 +19,8 @@ std::optional<Rect> InkBounds(const std::vector<TextLayout::Glyph>& glyphs) {
         if (!glyph.drawn)
             continue;
         const Vec2 min = glyph.position - glyph.size, max = glyph.position + glyph.size * 2;
-        bounds = bounds ? Rect::FromCorners(glm::min(bounds->Min(), min), glm::max(bounds->Max(), max))
-                        : Rect::FromCorners(min, max);
+        const Rect glyphBounds = Rect::FromCorners(min, max);
+        bounds = bounds ? bounds->Union(glyphBounds) : glyphBounds;
     }
     return bounds;
 }
