@@ -24,15 +24,24 @@ void MakeWorld(int worldId) {
     model.UpsertWorldSlot(1);
 }
 
+void RaiseGuildTo(int level) {
+    UserModel& user = UserModel::Instance();
+    // One award raises one level at most.
+    while (user.GetUser().lv < level)
+        user.AddGulidPoint(Plenty / 100);
+}
+
+void GiveEachMaterial(int count) {
+    for (const DBMMaterial& material : DBModel::Instance().dbMMaterialCache().Records())
+        InventoryModel::Instance().ObtainReward({.material_id = material.material_id, .material_count = count});
+}
+
 void GrowGuild() {
     UserModel& user = UserModel::Instance();
     user.AddGold(Plenty);
     user.AddFreeGem(5000);
-    // One award raises one level at most.
-    while (user.GetUser().lv < user.GetMaxLevel())
-        user.AddGulidPoint(Plenty / 100);
-    for (const DBMMaterial& material : DBModel::Instance().dbMMaterialCache().Records())
-        InventoryModel::Instance().ObtainReward({.material_id = material.material_id, .material_count = 500});
+    RaiseGuildTo(user.GetMaxLevel());
+    GiveEachMaterial(500);
 
     IndustryModel& industries = IndustryModel::Instance();
     for (int round = 0; round < industries.GetMaxLevel() + 10; ++round) {
@@ -58,13 +67,11 @@ void GrowGuildHalfway() {
     UserModel& user = UserModel::Instance();
     user.AddGold(200'000);
     user.AddFreeGem(300);
-    while (user.GetUser().lv < user.GetMaxLevel() / 2)
-        user.AddGulidPoint(Plenty / 100);
+    RaiseGuildTo(user.GetMaxLevel() / 2);
     DBTUser row = user.GetUser();
     row.start_ut -= 24 * 3600;
     user.UpsertUser(row, false);
-    for (const DBMMaterial& material : DBModel::Instance().dbMMaterialCache().Records())
-        InventoryModel::Instance().ObtainReward({.material_id = material.material_id, .material_count = 20});
+    GiveEachMaterial(20);
     for (const IndustryInfo& info : IndustryModel::Instance().GetIndustryInfos()) {
         if (!info.IsContracted())
             IndustryModel::Instance().Contract(info.m_industry.industry_id);
