@@ -14,14 +14,15 @@ using enum TutorialStep;
 using TabPage = HomeView::TabPage;
 using VAlign = TutorialInfo::VAlign;
 
+/// Each pointer moves toward its hand, but stays inside its control by more than the hand's bounce.
 constexpr engine::Vec3 TutoOffsetQuest{8, 0, 0};
-constexpr engine::Vec3 TutoOffsetWorldInfo{12, 0, 0};
+constexpr engine::Vec3 TutoOffsetWorldInfo{8, 0, 0};
 constexpr engine::Vec3 TutoOffsetWorldSlot{8, 0, 0};
 constexpr engine::Vec3 TutoOffsetHomeTab{0, 10, 0};
 /// The first row of the shop, from the top of its list.
 constexpr engine::Vec3 TutoAreaShopOffset{0, -30, 0};
 constexpr engine::Vec2 TutoAreaShopSize{168, 64};
-constexpr engine::Vec3 TutoOffsetShareButton{0, -10, 0};
+constexpr engine::Vec3 TutoOffsetShareButton{0, -4, 0};
 
 TutorialManager& Tutorial() {
     return TutorialManager::Instance();

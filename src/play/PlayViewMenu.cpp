@@ -14,7 +14,8 @@ namespace {
 constexpr Vec3 AngleMenuHide{0, 0, 90};
 constexpr Vec3 AngleMenuShow{0, 0, 0};
 constexpr float TimeMenuTurn = 0.4f;
-constexpr Vec3 TutoOffsetSkillCard{0, 130, 0};
+/// From the foot of the fan, to the middle of a card right of the seam between two.
+constexpr Vec3 TutoOffsetSkillCard{8, 100, 0};
 constexpr Vec3 TutoOffsetAttack{0, 16, 0};
 /// Leaves room for the hand below the message.
 constexpr Vec3 TutoOffsetMessage{0, 30, 0};

@@ -1,11 +1,13 @@
 #include "app/AppManager.h"
 #include "data/AppModel.h"
 #include "engine/core/Time.h"
+#include "screens/guild/GuildActionPanel.h"
 #include "screens/guild/GuildEnhancePanel.h"
 #include "screens/tutorial/TutoHintPopup.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/TutorialPopup.h"
 #include "tests/screens/GuildScene.h"
+#include "tests/support/Finding.h"
 #include "ui/panels/ConfirmMessagePopup.h"
 
 namespace {
@@ -104,6 +106,53 @@ TEST_F(TutorialViews, TheHandWaitsBelowAPopupButNotBelowABanner) {
     The<TutoHintPopup>().Hide();
     Settle();
     EXPECT_TRUE(IsHandShown());
+}
+
+TEST_F(TutorialViews, EachHandTouchesThePulseOnItsControlAndStandsBackFromIt) {
+    using Page = GuildActionPanel::ActionPage;
+    GuildActionPanel& guild = The<GuildActionPanel>();
+    const auto pointAt = [](const char* control, ArrowDir direction) {
+        return [=] { Tutorial().ShowPointer(At(control).Position(), direction); };
+    };
+    const struct {
+        Page page;
+        std::function<void()> show;
+        const char* control;
+        const char* hand;
+        engine::Vec2 pointing;
+    } cases[] = {
+        {Page::Industry, [&] { guild.ShowTutorial_PointIndustry(); }, "btnCarpenter", "handLeft", {-1, 0}},
+        {Page::Industry, [&] { guild.ShowTutorial_SellMaterial(); }, "btnMaterial", "handBottom", {0, -1}},
+        {Page::Material, [&] { guild.ShowTutorial_PointIndustry(); }, "btnIndustry", "handBottom", {0, -1}},
+        {Page::Industry, pointAt("btnFarming", ArrowDir::Right), "btnFarming", "handRight", {1, 0}},
+        {Page::Industry, pointAt("btnBuilders", ArrowDir::Top), "btnBuilders", "handTop", {0, 1}},
+    };
+    for (const auto& [page, show, control, handName, pointing] : cases) {
+        SCOPED_TRACE(handName + std::string(" on ") + control);
+        Tutorial().Hide();
+        guild.SelectActionPage(page);
+        show();
+        const engine::Object& target = At(control);
+        const engine::Object& hand = At(std::string("tutorialPopup/") + handName);
+        const auto inTarget = [&](engine::Vec2 screenPoint) {
+            return engine::Canvas::ScreenToLocal(target, screenPoint);
+        };
+        ASSERT_TRUE(hand.IsActiveInHierarchy());
+        // Over a whole bounce, from where it touches the pulse to where it has drawn back and home again.
+        float nearest = 99, farthest = 0;
+        for (int frame = 0; frame < 70; ++frame, runtime.Step()) {
+            const finger::Pointing pointer = finger::TutorialHand().value();
+            const engine::Vec2 pulse = inTarget(pointer.pulse), fingertip = inTarget(pointer.fingertip);
+            const engine::Vec2 handMiddle = inTarget(engine::Canvas::LocalToScreen(hand, hand.LocalRect().Center()));
+            EXPECT_TRUE(target.LocalRect().Contains(pulse) && target.LocalRect().Contains(fingertip)) << frame;
+            // The fingertip is the front of the picture, which stands back from the control.
+            EXPECT_GT(glm::dot(fingertip - handMiddle, pointing), 8) << frame;
+            nearest = std::min(nearest, glm::distance(fingertip, pulse));
+            farthest = std::max(farthest, glm::distance(fingertip, pulse));
+        }
+        EXPECT_LT(nearest, 0.2f);
+        EXPECT_NEAR(farthest, 2, 0.5f);
+    }
 }
 
 TEST_F(TutorialViews, RequestsAreIgnoredOnceTheSceneHasGone) {

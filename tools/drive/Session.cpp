@@ -113,3 +113,11 @@ engine::Renderer& Session::Draw() {
     m_Renderer->DrawOffscreen();
     return *m_Renderer;
 }
+
+void Session::Shot(const std::string& file) {
+    if (options.audit && !options.shotFolder)
+        return;
+    const auto path = std::filesystem::path(options.shotFolder.value_or(".")) / file;
+    std::filesystem::create_directories(path.parent_path());
+    Draw().SaveScreenshot(path);
+}

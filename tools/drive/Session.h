@@ -59,6 +59,8 @@ public:
     const Audit& GetAudit() const { return m_Audit; }
     /// Draws the present frame.
     engine::Renderer& Draw();
+    /// Draws it into a file of the shot folder; under the audit without one, does nothing.
+    void Shot(const std::string& file);
 
 private:
     std::unique_ptr<engine::Window> m_Window;

@@ -100,13 +100,8 @@ void AddLooks(Script& script, Session& session) {
         for (const engine::Object* root : words.Count() > 0 ? finger::FindAll(words[0]) : engine::scenes::All())
             finger::PrintTree(*root, std::cout);
     });
-    script.Add("shot FILE.png", "draw the present frame into the folder of --shots", [&](const Words& words) {
-        if (session.options.audit && !session.options.shotFolder)
-            return;
-        const auto file = std::filesystem::path(session.options.shotFolder.value_or(".")) / words[0];
-        std::filesystem::create_directories(file.parent_path());
-        session.Draw().SaveScreenshot(file);
-    });
+    script.Add("shot FILE.png", "draw the present frame into the folder of --shots",
+               [&](const Words& words) { session.Shot(words[0]); });
 }
 
 } // namespace

@@ -1,41 +1,70 @@
 #include "engine/input/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/widget/Canvas.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
 
-#include <optional>
+#include <fmt/format.h>
+
+#include <memory>
 
 namespace {
 
-/// How far beyond the fingertip, in canvas units, a player taps.
-constexpr float Reach = 5;
+/// How long the pulse stays in one place before the hand is taken to point there for good.
+constexpr float SettleTime = 1;
 
-/// The screen point that the tutorial's hand shows, while it does.
-std::optional<engine::Vec2> PointedAt() {
-    const engine::Object* pointer = finger::Find("tutorialPopup/rtAction");
-    if (!pointer)
-        return {};
-    const std::pair<const char*, engine::Vec2> hands[] = {
-        {"handLeft", {-1, 0}}, {"handRight", {1, 0}}, {"handTop", {0, 1}}, {"handBottom", {0, -1}}};
-    for (const auto& [name, direction] : hands) {
-        if (pointer->Find(name)->IsActive())
-            return engine::Canvas::LocalToScreen(*pointer, direction * Reach);
-    }
-    return {};
+/// Pictures of the hand, one each time it is found on its control.
+struct HandShots {
+    std::optional<std::string> prefix;
+    int taken = 0;
+};
+
+std::string Describe(engine::Vec2 point) {
+    return fmt::format("({:.0f}, {:.0f})", point.x, engine::screen::Size().y - point.y);
 }
 
-void FollowHand(Session& session, const std::string& name) {
+std::string Describe(const engine::Rect& rect) {
+    return fmt::format("[{:.0f} {:.0f} {:.0f}x{:.0f}]", rect.x, engine::screen::Size().y - rect.Max().y, rect.width,
+                       rect.height);
+}
+
+/// Waits until the fingertip of the tutorial's hand is on the control and, when `tap`, taps there, as a player would.
+/// Until the hand has come to rest it may still show the step before; once it has, pointing anywhere else is a fault.
+void FollowHand(Session& session, const std::string& name, bool tap, HandShots& shots) {
+    std::optional<engine::Vec2> pulse;
+    double restingSince = 0;
     session.WaitUntil("the hand to point at " + name, [&] {
-        const auto point = PointedAt();
-        const engine::Object* hit = point ? engine::input::HitTest(*point) : nullptr;
-        return hit && std::ranges::any_of(finger::FindAll(name), [hit](const engine::Object* control) {
-                   return hit->IsInside(*control) && finger::IsReady(*control) && finger::CanPress(*control);
-               });
+        const auto hand = finger::TutorialHand();
+        if (!hand || pulse != hand->pulse) {
+            pulse = hand ? std::optional(hand->pulse) : std::nullopt;
+            restingSince = session.PlayedSeconds();
+            return false;
+        }
+        const std::vector<engine::Object*> controls = finger::FindAll(name);
+        // Turned controls, such as the skill cards, are measured in their own space.
+        const auto touched = std::ranges::find_if(controls, [&](const engine::Object* control) {
+            return control->LocalRect().Contains(engine::Canvas::ScreenToLocal(*control, hand->fingertip));
+        });
+        if (touched != controls.end()) {
+            const engine::Object* hit = engine::input::HitTest(hand->fingertip);
+            return !tap ||
+                   (hit && hit->IsInside(**touched) && finger::IsReady(**touched) && finger::CanPress(**touched));
+        }
+        if (controls.empty() || session.PlayedSeconds() - restingSince < SettleTime ||
+            !std::ranges::all_of(controls, [](const engine::Object* control) { return finger::IsReady(*control); }))
+            return false;
+        throw std::runtime_error(fmt::format("the hand touches {}, beside {} {} (its pulse is at {})",
+                                             Describe(hand->fingertip), name,
+                                             Describe(finger::ScreenRect(*controls.back())), Describe(hand->pulse)));
     });
-    finger::Tap(session, *PointedAt());
-    session.Wait(finger::ReactionTime);
+    if (shots.prefix)
+        session.Shot(fmt::format("{}-{:02}.png", *shots.prefix, ++shots.taken));
+    if (tap) {
+        finger::Tap(session, finger::TutorialHand()->fingertip);
+        session.Wait(finger::ReactionTime);
+    }
 }
 
 void ReadMessages(Session& session, const Words& words) {
@@ -57,11 +86,17 @@ void ReadMessages(Session& session, const Words& words) {
 
 void AddTutorialCommands(Script& script) {
     Session& session = script.session;
-    script.Add("follow NAME...", "wait until the tutorial's hand points at each, and tap there",
-               [&](const Words& words) {
+    auto shots = std::make_shared<HandShots>();
+    script.Add("follow NAME...",
+               "wait until the fingertip of the tutorial's hand is on each, and tap there; fail if it rests elsewhere",
+               [&session, shots](const Words& words) {
                    for (const std::string& name : words.All())
-                       FollowHand(session, name);
+                       FollowHand(session, name, true, *shots);
                });
+    script.Add("pointed NAME", "the same, for one, without tapping it",
+               [&session, shots](const Words& words) { FollowHand(session, words.From(0), false, *shots); });
+    script.Add("hand-shots PREFIX", "from now on, draw PREFIX-01.png and on each time the hand is on its control",
+               [shots](const Words& words) { *shots = {words[0]}; });
     script.Add("read STEP...", "wait for the messages of these tutorial steps, in any order, and close them",
                [&](const Words& words) { ReadMessages(session, words); });
 }

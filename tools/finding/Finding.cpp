@@ -78,3 +78,15 @@ std::string finger::TextOf(const Object& object) {
     std::ranges::replace(joined, '\n', ' ');
     return joined;
 }
+
+std::optional<finger::Pointing> finger::TutorialHand() {
+    const Object* pointer = Find("tutorialPopup/rtAction");
+    if (!pointer)
+        return {};
+    const auto hand = std::ranges::find_if(pointer->Children(), [](const Object* child) {
+        return child->IsActive() && child->Name().starts_with("hand");
+    });
+    if (hand == pointer->Children().end())
+        return {};
+    return Pointing{engine::Canvas::LocalToScreen(*pointer, {0, 0}), engine::Canvas::LocalToScreen(**hand, {0, 0})};
+}

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Object.h"
 
+#include <optional>
+
 /// Finds things on the screen by name. It needs only the engine, so that the driver and the unit tests of any layer
 /// share it. Points are screen pixels, y up.
 namespace finger {
@@ -20,5 +22,14 @@ engine::Rect ScreenRect(const engine::Object& element);
 engine::Rect ScreenRect(const engine::Object& element, const engine::Rect& local);
 /// All texts that the object and its active descendants show, joined by spaces.
 std::string TextOf(const engine::Object& object);
+
+/// Where the tutorial's hand points: the centre of its pulse, and the fingertip of the hand on show, which is the pivot
+/// of its picture wherever the hand has turned and bounced to.
+struct Pointing {
+    engine::Vec2 pulse;
+    engine::Vec2 fingertip;
+};
+/// While the tutorial's hand shows.
+std::optional<Pointing> TutorialHand();
 
 } // namespace finger

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr engine::Vec3 TutoOffsetTab{0, 10, 0};
+/// Toward the hand, but inside the tab, which is 16 units high, for all of the hand's bounce.
+constexpr engine::Vec3 TutoOffsetTab{0, 4, 0};
 constexpr engine::Vec3 TutoOffsetIndustryButton{10, 0, 0};
 
 void PointAt(const engine::Component& target, engine::Vec3 offset, ArrowDir direction) {

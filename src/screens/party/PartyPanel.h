@@ -9,7 +9,8 @@ class UIScrollRect;
 /// The party page of the town: the current party's members, and the ways to the editor and to merging.
 class PartyPanel : public UIPanel, public ILocale {
 public:
-    static constexpr engine::Vec3 TutoOffsetParty{0, -10, 0};
+    /// Toward the hand, but inside the button, which is 20 units high, for all of the hand's bounce.
+    static constexpr engine::Vec3 TutoOffsetParty{0, -5, 0};
 
     void Bind(engine::Fields& fields) override;
     void OnChangeLanguage(AppRes::Language language) override;

@@ -14,7 +14,8 @@ class PartyPopup : public PartyDeckPopup {
 public:
     enum class TabPage { View, MemberChange };
 
-    static constexpr engine::Vec3 TutoOffsetDeck{0, 10, 0};
+    /// Toward the hand, but inside the tab, which is 16 units high, for all of the hand's bounce.
+    static constexpr engine::Vec3 TutoOffsetDeck{0, 4, 0};
     static constexpr engine::Vec3 TutoOffsetCharaButton{10, 0, 0};
 
     void Bind(engine::Fields& fields) override;
