@@ -1,4 +1,5 @@
 #include "app/AppManager.h"
+#include "data/DBModel.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "home/map/MapCell.h"
@@ -155,6 +156,37 @@ TEST_F(Map, TheBubbleLeavesWithItsBoss) {
         record.boss_id = bossId;
         map.SetBossPop(record);
         EXPECT_EQ(map.FindCell(7)->GetObject().Find("m_PopBossFukidasi")->IsActive(), bossId != 0);
+    }
+}
+
+TEST_F(Map, EveryBubbleRestsAtItsScaleWhetherItStoodAtTheStartOrPoppedIn) {
+    DBTWorld world = *worlds.currentWorld();
+    world.maps[7 - 1].boss_id = 302;
+    worlds.SetCurrentWorld(std::nullopt);
+    worlds.SetCurrentWorld(world);
+    Show();
+    DBTMap popped = *worlds.GetMap(8);
+    popped.boss_id = 302;
+    map.SetBossPop(popped);
+    map.PopMaterial(*worlds.GetMap(6), {DBModel::Instance().dbMMaterialCache().Records().front(), 1});
+    DBTMap reshown = *worlds.GetMap(12);
+    reshown.boss_id = 302;
+    map.SetBossPop(reshown);
+    map.ChangeMapState(reshown);
+    Wait(1);
+
+    const struct {
+        int no;
+        const char* bubble;
+        engine::Vec3 rest;
+    } bubbles[] = {{7, "m_PopBossFukidasi", MapCell::PopBossFukidasiScaleDef},
+                   {8, "m_PopBossFukidasi", MapCell::PopBossFukidasiScaleDef},
+                   {12, "m_PopBossFukidasi", MapCell::PopBossFukidasiScaleDef},
+                   {6, "m_PopFukidasi", MapCell::PopFukidasiScaleDef}};
+    for (const auto& [no, name, rest] : bubbles) {
+        const engine::Object& bubble = *map.FindCell(no)->GetObject().Find(name);
+        EXPECT_TRUE(bubble.IsActive()) << no;
+        EXPECT_EQ(bubble.LocalScale(), rest) << no;
     }
 }
 

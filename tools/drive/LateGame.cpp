@@ -109,6 +109,8 @@ void BuildEverywhere(bool withRoads) {
 } // namespace
 
 void AddLateGameCommands(Script& script) {
+    AddPlayerChange(script, "new-world WORLD", "that world, new, in place of the current one",
+                    [](const Words& words) { MakeWorld(words.Int(0)); });
     AddPlayerChange(script, "late-game", "the largest world built up but for its hives, 200 guards and plenty of all",
                     [](const Words&) {
                         MakeWorld(LargestWorldId);

@@ -46,6 +46,7 @@ Script::Script(Session& session) : session(session) {
     AddLateGameCommands(*this);
     AddRunCommands(*this);
     AddMapCommands(*this);
+    AddMapContrastCommands(*this);
     AddBotCommands(*this);
 }
 

@@ -63,6 +63,7 @@ void AddWorldCommands(Script& script);
 void AddLateGameCommands(Script& script);
 void AddRunCommands(Script& script);
 void AddMapCommands(Script& script);
+void AddMapContrastCommands(Script& script);
 void AddBotCommands(Script& script);
 
 /// Adds a command that changes the player through the models, and saves. Given before the game starts, it prepares the

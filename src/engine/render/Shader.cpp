@@ -41,7 +41,7 @@ Look ButtonLook(const Material& material) {
 
 Look TileLook(const Material& material) {
     const float locked = material.GetFloat("_Locked");
-    return {.tint = Lerp(Vec3(1), Vec3(0.77f, 0.76f, 0.8f), locked), .grey = 0.2f * locked};
+    return {.tint = Lerp(Vec3(1), Vec3(0.6f, 0.6f, 0.66f), locked), .grey = 0.5f * locked};
 }
 
 std::list<Shader> BuiltInShaders() {

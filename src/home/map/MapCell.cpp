@@ -13,14 +13,12 @@
 namespace {
 
 constexpr size_t CountHexSides = 6;
-constexpr engine::Vec3 PopFukidasiScaleDef{2, 2, 1};
 constexpr engine::Vec3 ScaleBounce1{1.2f, 0.8f, 1};
 constexpr engine::Vec3 ScaleBounce2{0.8f, 1.2f, 1};
 
-void BounceAnimation(engine::Object* bubble, AppRes::Sound sound) {
+void BounceAnimation(engine::Object* bubble, engine::Vec3 rest, AppRes::Sound sound) {
     if (!bubble || !bubble->IsActive())
         return;
-    const engine::Vec3 rest = PopFukidasiScaleDef;
     Bounce(*bubble, rest, {rest * ScaleBounce1, rest * ScaleBounce2, rest}, 0.3f * MapCell::TimeBounce)
         .OnComplete([sound] { AppRes::Play(sound); });
 }
@@ -38,6 +36,12 @@ void MapCell::Bind(engine::Fields& fields) {
 void MapCell::ShowPart(engine::Object* part, bool isShown) {
     if (part)
         part->SetActive(isShown);
+}
+
+void MapCell::ShowBubble(engine::Object* bubble, bool isShown, engine::Vec3 rest) {
+    ShowPart(bubble, isShown);
+    if (bubble && isShown)
+        bubble->SetLocalScale(rest);
 }
 
 void MapCell::SetMapInfo(const MapAreaInfo& info, const PathGraph& graph, size_t index) {
@@ -77,7 +81,7 @@ void MapCell::ShowUnlocked() {
     ShowPart(m_TreasureChest, false);
     if (m_MapAreaInfo.build)
         BuildMapBuilding(*m_MapAreaInfo.build, false);
-    ShowPart(m_PopBossFukidasi, map.IsBoss());
+    ShowBubble(m_PopBossFukidasi, map.IsBoss(), PopBossFukidasiScaleDef);
 }
 
 void MapCell::ShowLocked() {
@@ -172,7 +176,7 @@ void MapCell::ScrapMapBuilding(bool isAnimate) {
 
 void MapCell::ShowPopMaterial() const {
     const auto& popMat = m_MapAreaInfo.popMat;
-    ShowPart(m_PopFukidasi, popMat.has_value());
+    ShowBubble(m_PopFukidasi, popMat.has_value(), PopFukidasiScaleDef);
     if (popMat && m_PopIcon)
         m_PopIcon->SetSprite(ResManager::GetMatIcon(popMat->m_material.icon_key));
 }
@@ -180,13 +184,13 @@ void MapCell::ShowPopMaterial() const {
 void MapCell::PopMaterial(const std::optional<DropMaterialInfo>& popMat) {
     m_MapAreaInfo.popMat = popMat;
     ShowPopMaterial();
-    BounceAnimation(m_PopFukidasi, AppRes::Sound::ItemGet);
+    BounceAnimation(m_PopFukidasi, PopFukidasiScaleDef, AppRes::Sound::ItemGet);
 }
 
 void MapCell::PopBoss(const DBTMap& map) {
     StoreMap(map);
-    ShowPart(m_PopBossFukidasi, map.IsBoss());
-    BounceAnimation(m_PopBossFukidasi, AppRes::Sound::Boss);
+    ShowBubble(m_PopBossFukidasi, map.IsBoss(), PopBossFukidasiScaleDef);
+    BounceAnimation(m_PopBossFukidasi, PopBossFukidasiScaleDef, AppRes::Sound::Boss);
 }
 
 void MapCell::PlayEffect(engine::ParticleEmitter* effect) {

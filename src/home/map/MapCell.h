@@ -19,6 +19,9 @@ public:
     static constexpr float ShiftHalfX = 0.32f;
     static constexpr float ShiftZ = 0.555f;
     static constexpr float TimeBounce = 0.5f;
+    /// The scales at which the bubbles rest, however they came to be shown.
+    static constexpr engine::Vec3 PopFukidasiScaleDef{2, 2, 1};
+    static constexpr engine::Vec3 PopBossFukidasiScaleDef{2, 2, 1};
     static constexpr const char* AssetName_HexFog = "hex_fog";
     static constexpr const char* AssetName_EnemyGate = "b_egate";
 
@@ -73,6 +76,8 @@ private:
     using Part = engine::Handle<engine::Object>;
 
     static void ShowPart(engine::Object* part, bool isShown);
+    /// Shown, a bubble stands at its rest scale, whatever its template says.
+    static void ShowBubble(engine::Object* bubble, bool isShown, engine::Vec3 rest);
     static void PlayEffect(engine::ParticleEmitter* effect);
 
     void StoreMap(const DBTMap& map);
