@@ -90,6 +90,9 @@ private:
     /// Fetches `m_QuestInfos` anew and features one.
     void RefreshQuests();
     void RefreshQuestNotice();
+    /// After the frame's input and steps, and before it is drawn, the featured quest and the quest badge catch up with
+    /// whatever has changed the quests since the last frame, once however many changes there were.
+    void OnLateUpdate() override;
 
     // Leaving for other scenes (HomePresenterWorlds.cpp)
     /// After a failed load the town takes back the shared slots that the other scene had taken.
@@ -227,6 +230,8 @@ private:
     bool isTodayFirst = false;
     std::vector<LoginBonusInfo> m_LoginBonus;
     std::vector<QuestInfo> m_QuestInfos;
+    /// The quests have changed since `m_QuestInfos` was shown.
+    bool m_IsQuestChanged = false;
     std::vector<MaterialInfo> m_MaterialInfos;
     std::vector<IndustryInfo> m_IndustryInfos;
 };

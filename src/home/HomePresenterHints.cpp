@@ -99,8 +99,7 @@ void HomePresenter::OnChangeViewSibling(UIView& view) {
 
 void HomePresenter::OnPushNotice(const NoticeInfo& notice) {
     homeView->PushNotice(notice);
-    if (QuestModel::Instance().IsNeedReSearch()) {
-        RefreshQuests();
-        RefreshQuestNotice();
-    }
+    // A notice may come from inside a quest hook, so the quests are listed at the end of the frame, not here.
+    if (QuestModel::Instance().IsNeedReSearch())
+        m_IsQuestChanged = true;
 }

@@ -12,6 +12,8 @@
 #include "services/AdModel.h"
 #include "services/PurchaseModel.h"
 
+#include <utility>
+
 namespace {
 
 bool CanUseTimeBonusAd() {
@@ -81,6 +83,13 @@ void HomePresenter::RefreshParty() {
 void HomePresenter::RefreshQuests() {
     m_QuestInfos = QuestModel::Instance().GetQuests();
     homeView->SetPickupQuest(QuestModel::Instance().PickupQuest(m_QuestInfos));
+}
+
+void HomePresenter::OnLateUpdate() {
+    if (!std::exchange(m_IsQuestChanged, false))
+        return;
+    RefreshQuests();
+    RefreshQuestNotice();
 }
 
 void HomePresenter::RefreshQuestNotice() {

@@ -42,6 +42,8 @@ void CheckQuestRewardAchieve(const DBMQuest& quest) {
 } // namespace
 
 void HomePresenter::SetupEventRewards() {
+    // Whatever advances a quest, the map's featured quest follows it without the quest list being opened.
+    QuestModel::Instance().onChanged = {this, [this] { m_IsQuestChanged = true; }};
     homeView->onShowQuest = {this, &HomePresenter::OnShowQuest};
     questPopup->onObtainReward = {this, [this](UIView&, int questId) { OnObtainQuestReward(questId); }};
     questPopup->onObtainKindRewards = {this,

@@ -6,6 +6,8 @@
 #include "rules/progress/TitleModel.h"
 #include "tests/rules/RulesFixture.h"
 
+#include <functional>
+
 using Progress = RulesFixture;
 
 TEST_F(Progress, CompletionsChainWhileTheReceiverRelists) {
@@ -15,6 +17,35 @@ TEST_F(Progress, CompletionsChainWhileTheReceiverRelists) {
     EXPECT_EQ(Quests().GetAchievedCountList().at(DBMQuest::QuestKind::Daily), 2);
     EXPECT_EQ(Quests().GetAchievedCountList().at(DBMQuest::QuestKind::Weekly), 2);
     EXPECT_EQ(World().currentWorld()->achieved_daily + World().currentWorld()->achieved_weekly, 2);
+}
+
+TEST_F(Progress, WhatChangesTheQuestListIsAnnouncedAndNothingElse) {
+    FillTable("dbm_quest",
+              "quest_id, quest_kind, quest_type, cond_count, vmoney\n 1,3,16,1,5\n 2,1,6,5,0\n 3,1,14,9,0");
+    int changes = 0;
+    Quests().onChanged = {this, [&changes] { ++changes; }};
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool isChange;
+    } cases[] = {
+        {"progress short of the count", [] { Quests().OnCharaEnhance(); }, true},
+        {"an achievement", [] { Quests().OnStartExplore(); }, true},
+        {"a level, which is set", [] { Quests().OnPlayerLvUp(2); }, true},
+        {"a reward", [] { Quests().ObtainReward(1); }, true},
+        {"a reward that is not due", [] { Quests().ObtainReward(2); }, false},
+        {"a flush without kills", [] { Quests().UpsertCurrentQuestAchieve(); }, false},
+        {"the world's rank", [] { Quests().SetWorldQuestRank(1); }, true},
+        {"a new world", [] { Quests().ClearWorldQuest(); }, true},
+        {"reading", [] { (void)Quests().PeekQuests(), Quests().ExistAchievedQuest(), Quests().GetQuests(); }, false},
+    };
+    for (const auto& [name, act, isChange] : cases) {
+        Quests().GetQuests();
+        changes = 0;
+        act();
+        EXPECT_EQ(changes > 0, isChange) << name;
+        EXPECT_EQ(Quests().IsNeedReSearch(), isChange) << name;
+    }
 }
 
 TEST_F(Progress, DailyQuestsLapseAndPayOnlyOnce) {

@@ -7,6 +7,7 @@
 #include "rules/SavePlayer.h"
 #include "rules/player/CharacterModel.h"
 #include "rules/player/InventoryModel.h"
+#include "rules/progress/QuestModel.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tools/content/SaveTools.h"
 #include "tools/drive/Script.h"
@@ -75,14 +76,6 @@ double SavedNumber(const std::string& path) {
     return value.IsBool() ? value.AsBool() : value.AsDouble();
 }
 
-bool Compare(double left, const std::string& relation, double right) {
-    const std::map<std::string, bool> outcomes = {{"==", left == right}, {"!=", left != right}, {"<", left < right},
-                                                  {"<=", left <= right}, {">", left > right},   {">=", left >= right}};
-    if (!outcomes.contains(relation))
-        throw std::runtime_error("no such comparison: " + relation);
-    return outcomes.at(relation);
-}
-
 /// Runs `change` on the player and saves. While the game is not running, the player is loaded, or made, just for that.
 void ChangePlayer(Session& session, const std::function<void()>& change) {
     const bool wasRunning = session.IsRunning();
@@ -123,6 +116,17 @@ void AddPlayerCommands(Script& script) {
                         for (size_t i = 0; i < words.Count(); ++i)
                             std::erase(setting.tutosteps, words.Int(i));
                         AppModel::Instance().SaveSetting(setting);
+                    });
+    AddPlayerChange(script, "achieve QUEST...", "achieve these quests as play would, their rewards waiting",
+                    [](const Words& words) {
+                        QuestModel& quests = QuestModel::Instance();
+                        for (size_t i = 0; i < words.Count(); ++i) {
+                            const auto quest = DBModel::Instance().dbMQuestCache().Find(words.Int(i));
+                            if (!quest)
+                                throw std::runtime_error("no quest " + words[i]);
+                            const DBTQuest row = quests.GetPreparedQuest(quests.GetQuestKeyValue(false), *quest);
+                            quests.UpsertQuestAchieveState(row, *quest, quest->cond_count);
+                        }
                     });
 
     const auto remembered = std::make_shared<std::map<std::string, double>>();

@@ -30,6 +30,14 @@ std::string Words::From(size_t index) const {
     return fmt::to_string(fmt::join(&(*this)[index], m_Words.data() + m_Words.size(), " "));
 }
 
+bool Compare(double left, const std::string& relation, double right) {
+    const std::map<std::string, bool> outcomes = {{"==", left == right}, {"!=", left != right}, {"<", left < right},
+                                                  {"<=", left <= right}, {">", left > right},   {">=", left >= right}};
+    if (!outcomes.contains(relation))
+        throw std::runtime_error("no such comparison: " + relation);
+    return outcomes.at(relation);
+}
+
 Script::Script(Session& session) : session(session) {
     Add("include FILE", "play another script, named from this one's folder",
         [this](const Words& words) { RunFile((m_Files.empty() ? "" : m_Files.back().parent_path()) / words[0]); });

@@ -53,6 +53,9 @@ private:
     std::vector<std::filesystem::path> m_Files;
 };
 
+/// Compares with ==, !=, <, <=, > or >=; any other relation throws.
+bool Compare(double left, const std::string& relation, double right);
+
 // The commands, by concern.
 void AddTouchCommands(Script& script);
 void AddMonkeyCommands(Script& script);

@@ -7,7 +7,12 @@
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
 
+#include <fmt/format.h>
+
 #include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
 
 using engine::Vec2;
 
@@ -71,6 +76,55 @@ void AddGestures(Script& script, Session& session) {
     });
 }
 
+/// The first number among its texts, read past group separators: "1,250 / 4,000" shows 1250.
+std::optional<double> NumberShown(const engine::Object& object) {
+    const std::string text = finger::TextOf(object);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t at = std::ranges::find_if(text, isDigit) - text.begin();
+    if (at == text.size())
+        return std::nullopt;
+    std::string digits;
+    for (; at < text.size(); ++at) {
+        const bool isSeparator = (text[at] == ',' || text[at] == '.') && at + 1 < text.size() && isDigit(text[at + 1]);
+        if (!isDigit(text[at]) && !isSeparator)
+            break;
+        if (isDigit(text[at]))
+            digits += text[at];
+    }
+    return std::stod(digits);
+}
+
+/// Numbers on screen, noted for a later comparison, so that a script can see a count move in any language.
+void AddCounts(Script& script, Session& session) {
+    const auto noted = std::make_shared<std::map<std::string, double>>();
+    script.Add("note NAME", "note the number it shows, for \"before\"", [&session, noted](const Words& words) {
+        session.Runtime();
+        const std::optional<double> shown = NumberShown(finger::Require(words[0]));
+        if (!shown)
+            throw std::runtime_error(words[0] + " shows no number");
+        (*noted)[words[0]] = *shown;
+    });
+    // A second is time enough for a count to run up, and short enough to catch a view that only catches up later.
+    script.Add("shows NAME OP N|before [N]", "fail unless within a second its number compares so, e.g. == before 1",
+               [&session, noted](const Words& words) {
+                   if (words[2] == "before" && !noted->contains(words[0]))
+                       throw std::runtime_error("no number of " + words[0] + " was noted");
+                   const double expected = words[2] != "before"
+                                               ? words.Number(2)
+                                               : noted->at(words[0]) + (words.Count() > 3 ? words.Number(3) : 0);
+                   // The message is read as the wait gives up, so it names the number shown last.
+                   std::string waitingFor;
+                   const auto holds = [&] {
+                       const engine::Object* object = finger::Find(words[0]);
+                       const std::optional<double> shown = object ? NumberShown(*object) : std::nullopt;
+                       waitingFor = fmt::format("{} {} {}, which shows {}", words[0], words[1], expected,
+                                                shown ? fmt::format("{}", *shown) : "nothing");
+                       return shown && Compare(*shown, words[1], expected);
+                   };
+                   session.WaitUntil(waitingFor, holds, 1);
+               });
+}
+
 void AddLooks(Script& script, Session& session) {
     script.Add("expect NAME [TEXT]", "fail unless it is on screen and its texts contain TEXT", [&](const Words& words) {
         session.Runtime();
@@ -110,4 +164,5 @@ void AddTouchCommands(Script& script) {
     AddWaits(script, script.session);
     AddGestures(script, script.session);
     AddLooks(script, script.session);
+    AddCounts(script, script.session);
 }

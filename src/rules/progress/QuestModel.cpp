@@ -41,12 +41,12 @@ int CountDone(const std::vector<QuestInfo>& quests, Test test) {
 
 void QuestModel::SetWorldQuestRank(int questRank) {
     m_WorldQuestRank = questRank;
-    m_IsNeedReSeaech = true;
+    MarkChanged();
 }
 
 void QuestModel::ClearWorldQuest() {
     DBModel::Instance().dbTWorldQuestCache().Drop();
-    m_IsNeedReSeaech = true;
+    MarkChanged();
 }
 
 void QuestModel::SetMapNo(int startNo, int arrivalNo) {
@@ -78,6 +78,11 @@ DBTQuest QuestModel::GetPreparedQuest(const KeyValue& kv, const DBMQuest& quest)
     return row;
 }
 
+void QuestModel::MarkChanged() {
+    m_IsNeedReSeaech = true;
+    onChanged();
+}
+
 bool QuestModel::IsInRank(const DBMQuest& quest) const {
     return !quest.IsWorldQuest() || quest.IsValidWorldRank(m_WorldQuestRank);
 }
@@ -91,7 +96,7 @@ bool QuestModel::UpsertQuestAchieveState(DBTQuest row, const DBMQuest& quest, in
         row.state = static_cast<int>(AchieveState::Achieved);
     row.quest_ut = AppTime::UnixTime();
     TableOf(quest).Upsert(row);
-    m_IsNeedReSeaech = true;
+    MarkChanged();
     if (isAchieved)
         AchieveAction(quest);
     return isAchieved;
@@ -200,7 +205,7 @@ std::optional<DBMQuest> QuestModel::ObtainReward(int questId) {
     row.state = static_cast<int>(AchieveState::Rewarded);
     TableOf(*quest).Upsert(row);
     m_AchievedLists[quest->questKind()].erase(questId);
-    m_IsNeedReSeaech = true;
+    MarkChanged();
     return quest;
 }
 

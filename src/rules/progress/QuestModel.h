@@ -18,7 +18,8 @@
 #include <vector>
 
 /// Daily, weekly, achievement and world quests: their progress, and their rewards. Achieving a quest pushes a notice,
-/// whose receiver may call straight back into this model.
+/// whose receiver may call straight back into this model. Every change to what `GetQuests` would list raises
+/// `onChanged`, so that whoever shows quests learns of it without watching each hook.
 class QuestModel : public SingletonBase<QuestModel> {
 public:
     using KeyValue = std::map<int, DBTQuest>;
@@ -100,6 +101,10 @@ public:
     /// Credits liberation quests with liberations made before they could count. True when any was credited.
     bool CheckAlreadyAchieved(bool isWorldOnly);
 
+    /// Raised inside each change, often several times in one hook, so a receiver notes it and lists the quests once the
+    /// hook is over. Set by the scene that shows quests; it ends with its owner.
+    engine::Callback<> onChanged;
+
     /// For analytics: the ids of the achievement quests achieved within one second, reported together.
     static inline engine::Callback<const std::vector<int>&> onLogAchieve;
 
@@ -119,6 +124,8 @@ private:
     void OnAchieveCompleteDailyQuest();
     void OnCompleteWeeklyQuests(int count);
 
+    /// The list that `GetQuests` last gave is out of date.
+    void MarkChanged();
     bool IsInRank(const DBMQuest& quest) const;
     void AchieveAction(const DBMQuest& quest);
     void SendKPILog(const DBMQuest& quest);
