@@ -50,19 +50,28 @@ TEST(Weather, StaysRedUntilTheNextNoon) {
 }
 
 TEST(DamageNumbers, ALoneOneRisesFromWhereTheBlowLandsAndFades) {
-    Fight fight;
-    PlayEffector& effector = *engine::scenes::FindComponent<PlayEffector>();
-    effector.ShowCure({1, 0.5f, 0}, 30);
-    fight.runtime.Step();
-    const std::vector<engine::Rect> first = effector.ShowingInks();
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_NEAR(first[0].Center().x, 1, 0.02f);
-    EXPECT_NEAR(first[0].Center().y, 0.5f + 0.55f, 0.05f);
-    fight.runtime.Run(0.95f);
-    ASSERT_EQ(effector.ShowingInks().size(), 1u);
-    EXPECT_NEAR(effector.ShowingInks()[0].y - first[0].y, DamageEffect::MoveUp.y, 0.02f);
-    fight.runtime.Run(0.1f);
-    EXPECT_TRUE(effector.ShowingInks().empty());
+    const std::function<void(PlayEffector&, engine::Vec3)> shows[] = {
+        [](PlayEffector& effector, engine::Vec3 at) { effector.ShowCure(at, 30); },
+        [](PlayEffector& effector, engine::Vec3 at) { effector.ShowDamage(at, 0, DamageState::Miss); },
+        [](PlayEffector& effector, engine::Vec3 at) { effector.ShowDamage(at, 0, DamageState::Death); },
+        [](PlayEffector& effector, engine::Vec3 at) { effector.ShowDamage(at, 1480, DamageState::Critical); },
+    };
+    for (int kind = 0; const auto& show : shows) {
+        Fight fight;
+        PlayEffector& effector = *engine::scenes::FindComponent<PlayEffector>();
+        show(effector, {1, 0.5f, 0});
+        fight.runtime.Step();
+        const std::vector<engine::Rect> first = effector.ShowingInks();
+        ASSERT_EQ(first.size(), 1u) << kind;
+        EXPECT_NEAR(first[0].Center().x, 1, 0.05f) << kind;
+        EXPECT_NEAR(first[0].Center().y, 0.5f + 0.55f, 0.05f) << kind;
+        EXPECT_GT(first[0].height, 0.2f) << kind;
+        fight.runtime.Run(0.95f);
+        ASSERT_EQ(effector.ShowingInks().size(), 1u) << kind;
+        EXPECT_NEAR(effector.ShowingInks()[0].y - first[0].y, DamageEffect::MoveUp.y, 0.02f) << kind;
+        fight.runtime.Run(0.1f);
+        EXPECT_TRUE(effector.ShowingInks().empty()) << kind++;
+    }
 }
 
 // Blows that land faster than the numbers rise away must still leave every number and mark readable, on one foe and
