@@ -162,8 +162,8 @@ double Bench::MarkOverlap(double seconds) {
         m_Session.Step();
         probe.Measure(m_Session, shot);
     }
-    fmt::print(stderr, "{:8} marks at most on show\n", probe.Busiest());
-    return probe.WorstOverlap();
+    fmt::print(stderr, "{:8} marks at most on show\n", probe.Measured().mostOnShow);
+    return probe.Measured().worstOverlap;
 }
 
 double Bench::TimeSceneChange(const std::string& command) {

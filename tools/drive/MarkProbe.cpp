@@ -18,10 +18,10 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
         const engine::Vec2 low = camera->WorldToScreen({ink.Min(), z}), high = camera->WorldToScreen({ink.Max(), z});
         inks.push_back(engine::Rect::FromCorners(glm::min(low, high), glm::max(low, high)));
     }
-    if (const float worst = marks::WorstOverlap(inks); worst > m_Worst)
-        std::tie(m_Worst, m_WorstAt) = std::pair(worst, session.PlayedSeconds());
-    if (std::ssize(inks) > m_Busiest) {
-        m_Busiest = int(inks.size());
+    if (const float worst = marks::WorstOverlap(inks); worst > m_Figures.worstOverlap)
+        std::tie(m_Figures.worstOverlap, m_Figures.worstAt) = std::pair(worst, session.PlayedSeconds());
+    if (std::ssize(inks) > m_Figures.mostOnShow) {
+        m_Figures.mostOnShow = int(inks.size());
         if (busiestShot) {
             std::filesystem::create_directories(busiestShot->parent_path());
             session.Draw().SaveScreenshot(*busiestShot);

@@ -16,12 +16,14 @@ public:
     /// Measures the present frame. The first frame that shows more marks than any before is drawn into the picture.
     void Measure(Session& session, const std::optional<std::filesystem::path>& busiestShot = {});
 
-    float WorstOverlap() const { return m_Worst; }
-    int Busiest() const { return m_Busiest; }
-    double WorstAt() const { return m_WorstAt; }
+    struct Figures {
+        float worstOverlap = 0;
+        /// In seconds played.
+        double worstAt = 0;
+        int mostOnShow = 0;
+    };
+    const Figures& Measured() const { return m_Figures; }
 
 private:
-    float m_Worst = 0;
-    double m_WorstAt = 0;
-    int m_Busiest = 0;
+    Figures m_Figures;
 };

@@ -101,10 +101,12 @@ void WatchMarks(Session& session, const Words& words) {
         session.Step();
         probe.Measure(session, shot);
     }
+    const MarkProbe::Figures& measured = probe.Measured();
     std::cout << fmt::format("marks: at most {} on show, the worst covering {:.2f} of another at {:.1f} s\n",
-                             probe.Busiest(), probe.WorstOverlap(), probe.WorstAt());
-    if (probe.WorstOverlap() > MarkProbe::MostOverlap)
-        throw std::runtime_error(fmt::format("two marks overlap by {:.2f} of the smaller's ink", probe.WorstOverlap()));
+                             measured.mostOnShow, measured.worstOverlap, measured.worstAt);
+    if (measured.worstOverlap > MarkProbe::MostOverlap)
+        throw std::runtime_error(
+            fmt::format("two marks overlap by {:.2f} of the smaller's ink", measured.worstOverlap));
 }
 
 } // namespace
