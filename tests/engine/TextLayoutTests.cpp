@@ -65,6 +65,27 @@ TEST(TextLayout, AlignsInItsBox) {
     EXPECT_FLOAT_EQ(penAt({0, 1}).y - penAt({0, 0}).y, 40 - 10 * TextLayout::LineHeight);
 }
 
+TEST(TextLayout, InkIsWhatTheGlyphsCover) {
+    const auto ink = [](const char* text, float outline = 0) {
+        return TextLayout(text, {.size = 10, .wrap = false}, {}).Ink(outline);
+    };
+    const TextLayout eight("8", {.size = 10, .wrap = false}, {});
+    const float baseline = eight.Glyphs()[0].position.y;
+    const Rect digit = ink("8").value(), dash = ink("-").value(), pair = ink("88").value();
+    EXPECT_NEAR(digit.y, baseline, 0.3f);
+    EXPECT_NEAR(digit.height, 7, 1.5f);
+    EXPECT_GT(dash.y, digit.y + 2);
+    EXPECT_LT(dash.Max().y, digit.Max().y - 2);
+    EXPECT_NEAR(pair.width, digit.width + eight.Glyphs()[0].advance, 0.2f);
+    EXPECT_NEAR(pair.Center().x, 0, 0.2f);
+
+    const Rect outlined = ink("8", 0.5f).value();
+    EXPECT_FLOAT_EQ(outlined.width, digit.width + 1);
+    EXPECT_FLOAT_EQ(outlined.y, digit.y - 0.5f);
+    EXPECT_FALSE(ink(" ").has_value());
+    EXPECT_FALSE(ink("").has_value());
+}
+
 TEST(Font, CoversAllLanguagesInTheirOwnForms) {
     for (const char32_t character : std::u32string_view(U"Añ¿あ働们們"))
         EXPECT_TRUE(Font::HasGlyph(character)) << int(character);

@@ -1,7 +1,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "stage/driver/TimeBonusAction.h"
+#include "stage/scenery/PlayEffector.h"
 #include "stage/scenery/PostEffectRoundHorizon.h"
 #include "stage/scenery/Weather.h"
 #include "tests/stage/Fight.h"
@@ -45,4 +47,70 @@ TEST(Weather, StaysRedUntilTheNextNoon) {
     }
     weather.SetNormalizeTime(0, Weather::TimeSkyFade);
     EXPECT_NE(weather.weatherType(), WeatherType::Red);
+}
+
+TEST(DamageNumbers, ALoneOneRisesFromWhereTheBlowLandsAndFades) {
+    const std::function<void(PlayEffector&, engine::Vec3)> shows[] = {
+        [](PlayEffector& effector, engine::Vec3 at) { effector.ShowCure(at, 30); },
+        [](PlayEffector& effector, engine::Vec3 at) { effector.ShowDamage(at, 0, DamageState::Miss); },
+        [](PlayEffector& effector, engine::Vec3 at) { effector.ShowDamage(at, 0, DamageState::Death); },
+        [](PlayEffector& effector, engine::Vec3 at) { effector.ShowDamage(at, 1480, DamageState::Critical); },
+    };
+    for (int kind = 0; const auto& show : shows) {
+        Fight fight;
+        PlayEffector& effector = *engine::scenes::FindComponent<PlayEffector>();
+        show(effector, {1, 0.5f, 0});
+        fight.runtime.Step();
+        const std::vector<engine::Rect> first = effector.ShowingInks();
+        ASSERT_EQ(first.size(), 1u) << kind;
+        EXPECT_NEAR(first[0].Center().x, 1, 0.05f) << kind;
+        EXPECT_NEAR(first[0].Center().y, 0.5f + 0.55f, 0.05f) << kind;
+        EXPECT_GT(first[0].height, 0.2f) << kind;
+        fight.runtime.Run(0.95f);
+        ASSERT_EQ(effector.ShowingInks().size(), 1u) << kind;
+        EXPECT_NEAR(effector.ShowingInks()[0].y - first[0].y, DamageEffect::MoveUp.y, 0.02f) << kind;
+        fight.runtime.Run(0.1f);
+        EXPECT_TRUE(effector.ShowingInks().empty()) << kind++;
+    }
+}
+
+// Blows that land faster than the numbers rise away must still leave every number and mark readable, on one foe and
+// on foes that stand close together, for as long as they show; and each stays near its blow, the nearer the fewer there
+// are on show.
+TEST(DamageNumbers, NeverCoverEachOtherWhileTheyShow) {
+    constexpr float MostOverlap = 0.25f;
+    struct Case {
+        float interval;
+        std::vector<Vec2> foes;
+        /// From the nearest foe to the middle of any ink.
+        float reach;
+    };
+    for (const Case& test : {Case{0.3f, {{1, 0}}, 2}, Case{0.1f, {{1, 0}}, 2.5f}, Case{0.03f, {{1, 0}}, 3.5f},
+                             Case{0.08f, {{0.5f, 0}, {0.8f, 0.1f}, {1.1f, 0}}, 3}}) {
+        Fight fight;
+        PlayEffector& effector = *engine::scenes::FindComponent<PlayEffector>();
+        float worst = 0, reach = 0;
+        for (int blow = 0; blow < 60; ++blow) {
+            const Vec2 foe = test.foes[blow % test.foes.size()];
+            switch (blow % 5) {
+            case 0: effector.ShowDamage({foe, 0}, 0, DamageState::Miss); break;
+            case 1: effector.ShowDamage({foe, 0}, 23, DamageState::None); break;
+            case 2: effector.ShowDamage({foe, 0}, 1480, DamageState::Critical); break;
+            case 3: effector.ShowDamage({foe, 0}, -7, DamageState::None); break;
+            case 4: effector.ShowCure({foe, 0}, 30); break;
+            }
+            for (const float end = float(engine::GameTime()) + test.interval; engine::GameTime() < end;) {
+                fight.runtime.Step();
+                const std::vector<engine::Rect> inks = effector.ShowingInks();
+                worst = std::max(worst, marks::WorstOverlap(inks));
+                for (const engine::Rect& ink : inks)
+                    reach = std::max(reach, std::ranges::min(test.foes | std::views::transform([&](Vec2 each) {
+                                                                 return glm::distance(ink.Center(), each);
+                                                             })));
+            }
+        }
+        const std::string name = fmt::format("{} s between blows on {} foes", test.interval, test.foes.size());
+        EXPECT_LE(worst, MostOverlap) << name;
+        EXPECT_LT(reach, test.reach) << name;
+    }
 }

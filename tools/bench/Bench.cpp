@@ -9,6 +9,7 @@
 #include "stage/chara/EnemyAction.h"
 #include "stage/chara/PlayerAction.h"
 #include "stage/driver/GameMaster.h"
+#include "tools/drive/MarkProbe.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -151,6 +152,20 @@ void Bench::KeepFighting(double seconds) {
         KeepFightHeavy();
 }
 
+double Bench::MarkOverlap(double seconds) {
+    std::optional<std::filesystem::path> shot;
+    if (m_Session.options.shotFolder)
+        shot = std::filesystem::path(*m_Session.options.shotFolder) / "fight-marks.png";
+    MarkProbe probe;
+    for (const double end = m_Session.PlayedSeconds() + seconds; m_Session.PlayedSeconds() < end;) {
+        KeepFightHeavy();
+        m_Session.Step();
+        probe.Measure(m_Session, shot);
+    }
+    fmt::print(stderr, "{:8} marks at most on show\n", probe.Measured().mostOnShow);
+    return probe.Measured().worstOverlap;
+}
+
 double Bench::TimeSceneChange(const std::string& command) {
     double longest = SecondsOf([&] { Play(command); });
     while (SceneLoader::IsLoading()) {
@@ -208,6 +223,7 @@ std::vector<Figure> Bench::Run(bool brief) {
     const Frames fight = TimeFrames("fight", KeepFightHeavy);
     constexpr double FightSeconds = 60;
     const double fightTime = SecondsOf([this] { KeepFighting(FightSeconds); });
+    const double markOverlap = MarkOverlap(FightSeconds);
     const double sceneChange = std::max(intoFight, TimeSceneChange("load Home"));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -218,6 +234,7 @@ std::vector<Figure> Bench::Run(bool brief) {
         {"fight_draw_calls", static_cast<double>(fight.drawCalls), AtMost, 40},
         {"home_draw_calls", static_cast<double>(home.drawCalls), AtMost, 60},
         {"fight_speed", FightSeconds / fightTime, AtLeast, 100},
+        {"mark_overlap", markOverlap, AtMost, MarkProbe::MostOverlap},
         {"first_frame_vs_bare", launch, AtMost, 2},
         {"scene_load_frames", sceneChange / Session::FrameTime, AtMost, 6},
         {"save_frames", save / Session::FrameTime, AtMost, 0.5},

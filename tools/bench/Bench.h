@@ -38,6 +38,8 @@ private:
     void EnterHome();
     /// Plays the heaviest fight without drawing it.
     void KeepFighting(double seconds);
+    /// The most that a number or mark of the heaviest fight covers of another's ink while both show.
+    double MarkOverlap(double seconds);
     double TimeSave();
     double HourGrowthMiB();
     void Play(const std::string& lines);

@@ -10,8 +10,13 @@
 #include "stage/driver/TimeBonusAction.h"
 #include "stage/scenery/PostEffectRoundHorizon.h"
 #include "tools/drive/Finger.h"
+#include "tools/drive/MarkProbe.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
+
+#include <fmt/format.h>
+
+#include <iostream>
 
 namespace {
 
@@ -86,6 +91,24 @@ void TapToken(Session& session) {
     finger::Tap(session, camera.ViewportToScreen({seen, 0}));
 }
 
+/// Plays on with the probe watching the fight's marks, and fails when two that show at once cover each other.
+void WatchMarks(Session& session, const Words& words) {
+    std::optional<std::filesystem::path> shot;
+    if (words.Count() > 1 && !(session.options.audit && !session.options.shotFolder))
+        shot = std::filesystem::path(session.options.shotFolder.value_or(".")) / words[1];
+    MarkProbe probe;
+    for (const double end = session.PlayedSeconds() + words.Seconds(0); session.PlayedSeconds() < end;) {
+        session.Step();
+        probe.Measure(session, shot);
+    }
+    const MarkProbe::Figures& measured = probe.Measured();
+    std::cout << fmt::format("marks: at most {} on show, the worst covering {:.2f} of another at {:.1f} s\n",
+                             measured.mostOnShow, measured.worstOverlap, measured.worstAt);
+    if (measured.worstOverlap > MarkProbe::MostOverlap)
+        throw std::runtime_error(
+            fmt::format("two marks overlap by {:.2f} of the smaller's ink", measured.worstOverlap));
+}
+
 } // namespace
 
 void AddRunCommands(Script& script) {
@@ -98,6 +121,10 @@ void AddRunCommands(Script& script) {
         StartRun(script.session, [&](int partyNo) { AppModel::Instance().SetPlayTowerParams(words.Int(0), partyNo); });
     });
     script.Add("tap-token", "tap the flying time bonus", [&script](const Words&) { TapToken(script.session); });
+    script.Add("marks SECONDS [FILE.png]",
+               "play on; fail when a fight's numbers and marks cover a quarter of another's ink. The picture is of "
+               "the first frame with the most of them",
+               [&script](const Words& words) { WatchMarks(script.session, words); });
     AddPlayerChange(script, "place-boss CELL ENEMY LEVEL", "put a boss on a cell named as for explore", PlaceBoss);
     AddPlayerChange(script, "party [GUARD...]", "replace the current party by new guards of these ids", SetParty);
     AddPlayerChange(script, "level-guards LEVEL [RARITY]", "set every guard to that", LevelGuards);

@@ -30,4 +30,15 @@ void SpriteRenderer::Draw(DrawList& list) {
     }
 }
 
+std::optional<Rect> SpriteRenderer::Ink() const {
+    if (!m_Sprite)
+        return {};
+    const Vec2 min = -Size() * m_Sprite.Pivot();
+    const Rect visible = m_Sprite.VisiblePart();
+    Vec2 from = min + visible.Min() * Size(), to = min + visible.Max() * Size();
+    if (m_FlipX)
+        std::tie(from.x, to.x) = std::pair(-to.x, -from.x);
+    return Rect::FromCorners(from, to);
+}
+
 } // namespace engine

@@ -24,6 +24,8 @@ public:
     void SetSize(Vec2 size) { m_Size = size; }
     bool FlipX() const { return m_FlipX; }
     void SetFlipX(bool flip) { m_FlipX = flip; }
+    /// The part of the picture that is not transparent, in its object's space; none without a sprite.
+    std::optional<Rect> Ink() const;
 
 private:
     Sprite m_Sprite;

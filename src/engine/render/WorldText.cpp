@@ -24,12 +24,20 @@ void WorldText::SetText(std::string text) {
     m_Text = std::move(text);
 }
 
-void WorldText::Draw(DrawList& list) {
+std::optional<Rect> WorldText::Ink() {
+    return Layout().Ink(m_Paint.outline);
+}
+
+const TextLayout& WorldText::Layout() {
     if (!m_Layout)
         m_Layout.emplace(m_Text, m_Style, Rect{});
+    return *m_Layout;
+}
+
+void WorldText::Draw(DrawList& list) {
     m_Paint.color = GetColor();
     list.Begin(m_Billboard ? list.FacingCamera(GetObject()) : GetObject().WorldMatrix(), GetMaterial());
-    m_Layout->Draw(list, m_Paint);
+    Layout().Draw(list, m_Paint);
 }
 
 } // namespace engine

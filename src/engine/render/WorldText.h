@@ -13,8 +13,12 @@ public:
 
     const std::string& Text() const { return m_Text; }
     void SetText(std::string text);
+    /// What its glyphs and their outline cover in its object's space; none when it shows nothing.
+    std::optional<Rect> Ink();
 
 private:
+    const TextLayout& Layout();
+
     std::string m_Text;
     TextStyle m_Style{.size = 0.25f, .wrap = false};
     TextPaint m_Paint;

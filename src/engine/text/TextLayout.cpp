@@ -1,9 +1,11 @@
 #include "engine/text/TextLayout.h"
 
 #include "engine/core/Value.h"
+#include "engine/text/Font.h"
 #include "engine/text/RichText.h"
 
 #include <limits>
+#include <map>
 #include <span>
 
 namespace engine {
@@ -24,6 +26,21 @@ struct Line {
     std::size_t begin, end;
     float width = 0, size = 0;
 };
+
+/// The ink of a glyph one unit large, from its pen; empty for one without ink. Measured once at a size that rounds
+/// its edges by less than a hundredth.
+Rect GlyphInk(const Glyph& glyph) {
+    constexpr float MeasuredSize = 128;
+    static std::map<std::tuple<char32_t, bool, bool, Font::Region>, Rect> s_Inks;
+    const auto key = std::tuple(glyph.character, glyph.bold, glyph.italic, Font::CurrentRegion());
+    if (const auto found = s_Inks.find(key); found != s_Inks.end())
+        return found->second;
+    const Font::Bitmap bitmap = Font::Rasterise(glyph.character, glyph.bold, glyph.italic, MeasuredSize, 0);
+    const Vec2 topLeft(bitmap.left, bitmap.top), size(bitmap.pixels.width, bitmap.pixels.height);
+    const Rect ink =
+        Rect::FromCorners((topLeft - Vec2(0, size.y)) / MeasuredSize, (topLeft + Vec2(size.x, 0)) / MeasuredSize);
+    return s_Inks.emplace(key, ink).first->second;
+}
 
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u200b';
@@ -122,6 +139,21 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     }
     for (Glyph& glyph : m_Glyphs)
         glyph.position.y += box.y + shownHeight + (box.height - shownHeight) * style.align.y;
+}
+
+std::optional<Rect> TextLayout::Ink(float outline) const {
+    std::optional<Rect> ink;
+    for (const Glyph& glyph : m_Glyphs) {
+        if (!glyph.drawn)
+            continue;
+        const Rect own = GlyphInk(glyph);
+        if (own.width <= 0 || own.height <= 0)
+            continue;
+        const Rect placed = Rect::FromCorners(glyph.position + own.Min() * glyph.size - outline,
+                                              glyph.position + own.Max() * glyph.size + outline);
+        ink = ink ? ink->Union(placed) : placed;
+    }
+    return ink;
 }
 
 float TextLayout::PreferredWidth(std::string_view text, TextStyle style) {

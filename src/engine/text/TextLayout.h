@@ -86,6 +86,9 @@ public:
     /// How many characters (spaces, line feeds and tags too) are on lines that fit the box's height.
     int VisibleCount() const { return m_VisibleCount; }
     bool Fits() const { return m_VisibleCount == int(m_Glyphs.size()); }
+    /// What the drawn glyphs cover, grown all round by an outline that reaches so far, in the units of the box. None
+    /// when nothing is drawn.
+    std::optional<Rect> Ink(float outline = 0) const;
 
     /// Adds the glyphs in the space of the list's last `Begin`, rasterised at the size they are seen at.
     void Draw(DrawList& list, const TextPaint& paint) const;

@@ -1,5 +1,6 @@
 #include "stage/scenery/DamageEffect.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Fields.h"
@@ -7,42 +8,72 @@
 
 namespace tween = engine::tween;
 
-namespace {
-
-/// Neighbours in the pool start apart, so that the numbers of one exchange of blows can all be read.
-constexpr std::array<engine::Vec2, 4> Staggers{{{0, 0}, {0.12f, 0.27f}, {-0.15f, 0.5f}, {0.3f, -0.1f}}};
-
-} // namespace
-
 REGISTER_COMPONENT(DamageEffect);
 
 void DamageEffect::Bind(engine::Fields& fields) {
     BIND(txtDamage, imgCritical, imgMiss, imgDeath);
 }
 
-void DamageEffect::ShowDamge(engine::Vec2 xy, int damage, State state) {
+void DamageEffect::ShowDamge(engine::Vec2 xy, int damage, State state, std::span<const marks::Showing> showing,
+                             const std::optional<engine::Rect>& sight) {
     const engine::Color color = damage < 0 ? ColorPlayerDamage : ColorEnemyDamage;
     switch (state) {
-    case State::None: return PrepareAnimation(xy, std::to_string(damage), color, nullptr);
-    case State::Critical: return PrepareAnimation(xy, std::to_string(damage), color, imgCritical);
-    case State::Miss: return PrepareAnimation(xy, "", color, imgMiss);
-    case State::Death: return PrepareAnimation(xy, "", color, imgDeath);
+    case State::None: return PrepareAnimation(xy, std::to_string(damage), color, nullptr, showing, sight);
+    case State::Critical: return PrepareAnimation(xy, std::to_string(damage), color, imgCritical, showing, sight);
+    case State::Miss: return PrepareAnimation(xy, "", color, imgMiss, showing, sight);
+    case State::Death: return PrepareAnimation(xy, "", color, imgDeath, showing, sight);
     }
 }
 
-void DamageEffect::ShowCure(engine::Vec2 xy, int cure) {
-    PrepareAnimation(xy, "+" + std::to_string(cure), ColorCure, nullptr);
+void DamageEffect::ShowCure(engine::Vec2 xy, int cure, std::span<const marks::Showing> showing,
+                            const std::optional<engine::Rect>& sight) {
+    PrepareAnimation(xy, "+" + std::to_string(cure), ColorCure, nullptr, showing, sight);
+}
+
+std::optional<marks::Showing> DamageEffect::Showing() const {
+    if (!IsVisible() || !m_Ink)
+        return {};
+    return marks::Showing{m_Start, *m_Ink, float(engine::GameTime() - m_ShownAt) / TimeShowEffect};
+}
+
+std::optional<engine::Rect> DamageEffect::InkInWorld() {
+    const std::optional<engine::Rect> ink = Ink();
+    if (!IsVisible() || !ink)
+        return {};
+    const engine::Vec2 at = GetObject().Position();
+    return engine::Rect{ink->x + at.x, ink->y + at.y, ink->width, ink->height};
+}
+
+std::optional<engine::Rect> DamageEffect::Ink() {
+    std::optional<engine::Rect> ink;
+    const auto add = [&ink](const engine::Object& part, std::optional<engine::Rect> own) {
+        if (!part.IsActive() || !own)
+            return;
+        const engine::Vec2 at = part.LocalPosition();
+        const engine::Rect placed{own->x + at.x, own->y + at.y, own->width, own->height};
+        ink = ink ? ink->Union(placed) : placed;
+    };
+    add(txtDamage->GetObject(), txtDamage->Ink());
+    for (engine::SpriteRenderer* each : {imgCritical.Get(), imgMiss.Get(), imgDeath.Get()})
+        add(each->GetObject(), each->Ink());
+    return ink;
 }
 
 void DamageEffect::PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color,
-                                    engine::SpriteRenderer* mark) {
+                                    engine::SpriteRenderer* mark, std::span<const marks::Showing> showing,
+                                    const std::optional<engine::Rect>& sight) {
     engine::Object& object = GetObject();
-    object.SetPosition({xy + Staggers[object.SiblingIndex() % Staggers.size()], object.Position().z});
     object.SetActive(true);
     txtDamage->GetObject().SetActive(!text.empty());
     txtDamage->SetText(std::move(text));
     for (engine::SpriteRenderer* each : {imgCritical.Get(), imgMiss.Get(), imgDeath.Get()})
         each->GetObject().SetActive(each == mark);
+    m_Ink = Ink();
+    if (m_Ink)
+        xy = marks::FreePlace(xy, *m_Ink, showing, sight);
+    m_Start = xy;
+    m_ShownAt = engine::GameTime();
+    object.SetPosition({xy, object.Position().z});
 
     const auto setAlpha = [this, color, mark](float alpha) {
         txtDamage->SetColor(color.WithAlpha(alpha));

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "stage/scenery/DamageState.h"
+#include "stage/scenery/MarkPlacement.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -23,17 +24,31 @@ public:
 
     void Bind(engine::Fields& fields) override;
     bool IsVisible() const { return GetObject().IsActive(); }
-    /// Damage to the player's side is negative.
-    void ShowDamge(engine::Vec2 xy, int damage, State state);
-    void ShowCure(engine::Vec2 xy, int cure);
+    /// Damage to the player's side is negative. Each starts near xy, where it covers none of `showing` and stays in
+    /// sight.
+    void ShowDamge(engine::Vec2 xy, int damage, State state, std::span<const marks::Showing> showing = {},
+                   const std::optional<engine::Rect>& sight = {});
+    void ShowCure(engine::Vec2 xy, int cure, std::span<const marks::Showing> showing = {},
+                  const std::optional<engine::Rect>& sight = {});
+    /// While it is visible.
+    std::optional<marks::Showing> Showing() const;
+    /// Where the ink of what it draws is now in the world, while it is visible.
+    std::optional<engine::Rect> InkInWorld();
 
 private:
     /// An empty text is not shown.
-    void PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color, engine::SpriteRenderer* mark);
+    void PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color, engine::SpriteRenderer* mark,
+                          std::span<const marks::Showing> showing, const std::optional<engine::Rect>& sight);
+    /// About its place, of the text and the mark that it shows.
+    std::optional<engine::Rect> Ink();
 
     engine::Handle<engine::WorldText> txtDamage;
     engine::Handle<engine::SpriteRenderer> imgCritical;
     engine::Handle<engine::SpriteRenderer> imgMiss;
     engine::Handle<engine::SpriteRenderer> imgDeath;
     engine::Tween m_Sequence;
+    engine::Vec2 m_Start{0};
+    /// About its place, of what it shows now.
+    std::optional<engine::Rect> m_Ink;
+    double m_ShownAt = 0;
 };

@@ -1,6 +1,9 @@
 #include "stage/scenery/PlayEffector.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Screen.h"
+#include "stage/scenery/PostEffectRoundHorizon.h"
 
 REGISTER_COMPONENT(PlayEffector);
 
@@ -30,9 +33,45 @@ void PlayEffector::OnCreated() {
 }
 
 void PlayEffector::ShowDamage(engine::Vec3 pos, int damage, DamageState state) {
-    m_DamgeEffects.Next().ShowDamge(pos, damage, state);
+    const std::vector<marks::Showing> showing = ShowingMarks();
+    m_DamgeEffects.Next().ShowDamge(pos, damage, state, showing, Sight(pos));
     if (damage > 0)
         m_HitEffects.Next().Show(pos);
+}
+
+void PlayEffector::ShowCure(engine::Vec3 pos, int cure) {
+    const std::vector<marks::Showing> showing = ShowingMarks();
+    m_DamgeEffects.Next().ShowCure(pos, cure, showing, Sight(pos));
+}
+
+std::vector<engine::Rect> PlayEffector::ShowingInks() {
+    std::vector<engine::Rect> inks;
+    for (const engine::Handle<DamageEffect>& each : m_DamgeEffects.copies)
+        if (const std::optional<engine::Rect> ink = each->InkInWorld())
+            inks.push_back(*ink);
+    return inks;
+}
+
+std::optional<engine::Rect> PlayEffector::Sight(engine::Vec3 pos) const {
+    if (!PostEffectRoundHorizon::ExistInstance())
+        return {};
+    const PostEffectRoundHorizon& bend = PostEffectRoundHorizon::Instance();
+    const engine::Camera* camera = bend.GetObject().Get<engine::Camera>();
+    if (!camera)
+        return {};
+    const engine::Vec2 seen = bend.WorldToScreenPoint(*camera, pos), screen = engine::screen::Size();
+    const auto world = [&](engine::Vec2 point) { return engine::Vec2(bend.ScreenToWorldPoint(*camera, point)); };
+    return engine::Rect::FromCorners({world({0, seen.y}).x, -std::numeric_limits<float>::infinity()},
+                                     {world({screen.x, seen.y}).x, world({seen.x, screen.y}).y});
+}
+
+std::vector<marks::Showing> PlayEffector::ShowingMarks() {
+    std::vector<marks::Showing> showing;
+    for (size_t i = 0; i < m_DamgeEffects.copies.size(); ++i)
+        if (i != m_DamgeEffects.index)
+            if (const std::optional<marks::Showing> mark = m_DamgeEffects.copies[i]->Showing())
+                showing.push_back(*mark);
+    return showing;
 }
 
 void PlayEffector::ShowRange(engine::Vec3 pos, float rangeScale, engine::Color color) {

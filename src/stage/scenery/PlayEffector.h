@@ -16,10 +16,12 @@ public:
 
     /// Positive damage, which is an enemy's, also strikes a spark.
     void ShowDamage(engine::Vec3 pos, int damage, DamageState state);
-    void ShowCure(engine::Vec3 pos, int cure) { m_DamgeEffects.Next().ShowCure(pos, cure); }
+    void ShowCure(engine::Vec3 pos, int cure);
     void ShowCharaDying(engine::Vec3 pos) { m_DyingEffects.Next().Show(pos); }
     void ShowBossDying(engine::Vec3 pos) { m_BossDyingEffects.Next().Show(pos); }
     void ShowRange(engine::Vec3 pos, float rangeScale, engine::Color color);
+    /// Where the ink of each number and mark on show is in the world.
+    std::vector<engine::Rect> ShowingInks();
 
 protected:
     void OnCreated() override;
@@ -34,6 +36,11 @@ private:
         void Fill(engine::Object& parent, int count, float z);
         Effect& Next() { return *copies[std::exchange(index, (index + 1) % copies.size())]; }
     };
+
+    /// What the stage's camera shows, in the world, about the height of that point.
+    std::optional<engine::Rect> Sight(engine::Vec3 pos) const;
+    /// The numbers and marks on show, but for the one that is to be shown next, which the next show takes over.
+    std::vector<marks::Showing> ShowingMarks();
 
     Pool<HitEffect> m_HitEffects;
     Pool<HitEffect> m_DyingEffects;

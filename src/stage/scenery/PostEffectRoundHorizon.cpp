@@ -50,9 +50,13 @@ Vec3 PostEffectRoundHorizon::ScreenToWorldPoint(const engine::Camera& camera, Ve
     return {Vec2(camera.ViewportToWorld({source, 0})), 0};
 }
 
+Vec2 PostEffectRoundHorizon::WorldToScreenPoint(const engine::Camera& camera, Vec3 worldPosition) const {
+    const Vec2 seen = ViewportToDestUV(camera.WorldToViewport(worldPosition), ScreenAspect(camera));
+    return camera.ViewportToScreen({seen, 0});
+}
+
 Vec3 PostEffectRoundHorizon::WorldToScreenSpaceCameraPoint(Vec3 worldPosition, const engine::Camera& camera,
                                                            const engine::Camera& uiCamera,
                                                            const engine::Object& canvas) const {
-    const Vec2 seen = ViewportToDestUV(camera.WorldToViewport(worldPosition), ScreenAspect(camera));
-    return {Vec2(canvas.WorldToLocal(uiCamera.ScreenToWorld(camera.ViewportToScreen({seen, 0})))), 0};
+    return {Vec2(canvas.WorldToLocal(uiCamera.ScreenToWorld({WorldToScreenPoint(camera, worldPosition), 0}))), 0};
 }

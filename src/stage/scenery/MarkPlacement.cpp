@@ -1,0 +1,111 @@
+#include "stage/scenery/MarkPlacement.h"
+
+#include "engine/tween/Ease.h"
+#include "stage/scenery/DamageEffect.h"
+
+using engine::Rect;
+using engine::Vec2;
+
+namespace marks {
+namespace {
+
+/// Kept clear between two inks, in units: a little more than an outline.
+constexpr float Gap = 0.04f;
+/// How far from the blow a mark may go to find room: to each side, up and down.
+constexpr float Side = 2.4f, Above = 2.0f, Below = 0.5f;
+/// Going down costs as much as going this many times as far up or to a side: below the blow is the one struck.
+constexpr float BelowCost = 2;
+
+float Area(const Rect& rect) {
+    return std::max(rect.width, 0.f) * std::max(rect.height, 0.f);
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+    const Vec2 extent = glm::max(glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min()), Vec2(0));
+    return extent.x * extent.y;
+}
+
+Rect Moved(const Rect& rect, Vec2 by) {
+    return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
+}
+
+/// All the places where the ink of one on show will be while one that begins now shows too. The earlier one rises more
+/// slowly, so the newer one gains on it all along: the ends are where it is now and where it is at its end, as seen
+/// from the newer one's start.
+Rect Sweep(const Showing& mark) {
+    const Vec2 now = mark.start + Risen(mark.progress), last = mark.start + Risen(1) - Risen(1 - mark.progress);
+    return Moved(mark.ink, now).Union(Moved(mark.ink, last));
+}
+
+} // namespace
+
+Vec2 Risen(float progress) {
+    return Vec2(DamageEffect::MoveUp) * engine::Eased(engine::Ease::OutCubic, engine::Clamp01(progress));
+}
+
+// The nearest free place, if there is one, can be slid towards the blow until each of its coordinates is either the
+// blow's or one at which it touches a sweep or the edge of the sight; so only those are tried, nearest first.
+Vec2 FreePlace(Vec2 xy, const Rect& ink, std::span<const Showing> showing, const std::optional<Rect>& sight) {
+    // Where it may go, measured from the blow: near it, and wholly in sight for all its life. A blow so far out that
+    // no place near it is in sight puts its mark as far in as it may go.
+    Vec2 least(-Side, -Below), most(Side, Above);
+    if (sight) {
+        const Vec2 low = sight->Min() - ink.Min() - xy, high = sight->Max() - ink.Max() - Risen(1) - xy;
+        least.x = std::max(least.x, low.x);
+        most = glm::min(most, high);
+        if (least.x > most.x)
+            least.x = most.x = std::clamp(0.f, most.x, least.x);
+        most.y = std::max(most.y, least.y);
+    }
+    const Vec2 home = glm::clamp(Vec2(0), least, most);
+
+    const Rect spaced = Moved({ink.x - Gap / 2, ink.y - Gap / 2, ink.width + Gap, ink.height + Gap}, xy);
+    std::vector<Rect> sweeps;
+    std::vector<float> xs{home.x, least.x, most.x}, ys{home.y};
+    for (const Showing& mark : showing) {
+        const Rect& sweep = sweeps.emplace_back(Sweep(mark));
+        xs.insert(xs.end(), {sweep.Min().x - spaced.Max().x, sweep.Max().x - spaced.Min().x});
+        ys.insert(ys.end(), {sweep.Min().y - spaced.Max().y, sweep.Max().y - spaced.Min().y});
+    }
+    std::erase_if(xs, [&](float x) { return x < least.x || x > most.x; });
+    std::erase_if(ys, [&](float y) { return y < least.y || y > most.y; });
+
+    std::vector<std::pair<float, Vec2>> offsets;
+    for (const float x : xs)
+        for (const float y : ys)
+            offsets.emplace_back(glm::length(Vec2(x, y < 0 ? y * BelowCost : y)), Vec2(x, y));
+    // Most are found among the first few tried, so the places are taken from a heap rather than all sorted.
+    const auto farther = [](const auto& a, const auto& b) { return a.first > b.first; };
+    std::ranges::make_heap(offsets, farther);
+
+    Vec2 best = xy + home;
+    float bestCover = std::numeric_limits<float>::infinity();
+    for (auto end = offsets.end(); end != offsets.begin(); --end) {
+        std::pop_heap(offsets.begin(), end, farther);
+        const Vec2 offset = (end - 1)->second;
+        const Rect placed = Moved(spaced, offset);
+        float cover = 0;
+        for (auto sweep = sweeps.begin(); sweep != sweeps.end() && cover < bestCover; ++sweep)
+            cover = std::max(cover, Overlap(placed, *sweep));
+        if (cover <= 1e-4f)
+            return xy + offset;
+        if (cover < bestCover)
+            std::tie(best, bestCover) = std::pair(xy + offset, cover);
+    }
+    return best;
+}
+
+float Overlap(const Rect& a, const Rect& b) {
+    const float smaller = std::min(Area(a), Area(b));
+    return smaller > 0 ? OverlapArea(a, b) / smaller : 0;
+}
+
+float WorstOverlap(std::span<const Rect> inks) {
+    float worst = 0;
+    for (size_t i = 0; i < inks.size(); ++i)
+        for (size_t j = i + 1; j < inks.size(); ++j)
+            worst = std::max(worst, Overlap(inks[i], inks[j]));
+    return worst;
+}
+
+} // namespace marks
