@@ -4,10 +4,8 @@
 #include "app/TimeUtil.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <array>
-#include <ctime>
-#include <iomanip>
-#include <sstream>
 
 namespace {
 
@@ -18,14 +16,10 @@ std::optional<std::string> FindHeader(const engine::HttpHeaders& headers, std::s
     return found == headers.end() ? std::nullopt : std::optional(found->second);
 }
 
-/// 0 for anything but a date such as "Sun, 06 Nov 1994 08:49:37 GMT".
+/// 0 for anything but an HTTP date after 1970.
 int64_t ParseHttpDate(const std::string& text) {
-    std::istringstream stream(text);
-    stream.imbue(std::locale::classic());
-    std::tm date{};
-    std::string zone;
-    stream >> std::get_time(&date, "%a, %d %b %Y %H:%M:%S") >> zone;
-    return zone == "GMT" ? std::max<int64_t>(timegm(&date), 0) : 0;
+    const auto date = DateTime::ParseHttp(text, TimeUtil::UtToUtcDt(TimeUtil::UnixTime()).year);
+    return date ? std::max<int64_t>(TimeUtil::UtcDtToUt(*date), 0) : 0;
 }
 
 } // namespace

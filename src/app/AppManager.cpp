@@ -24,6 +24,10 @@ struct Speed : SingletonBase<Speed> {
     std::vector<float> timeScaleStack;
 };
 
+bool IsKnown(const std::shared_future<bool>& answer) {
+    return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 float ScreenRatio() {
     return engine::screen::Size().y / engine::screen::Size().x;
 }
@@ -148,5 +152,20 @@ void AppManager::OpenPage(std::string_view setting) {
     std::string address = BuildSettings::Get(setting);
     if (const auto baked = address.find("://") == address.npos ? engine::resources::Locate(address) : std::nullopt)
         address = "file://" + *baked;
-    engine::Platform::Current().openAddress(address);
+    OpenAddress(address);
+}
+
+void AppManager::OpenAddress(const std::string& address) {
+    std::shared_future<bool> answer = engine::Platform::Current().openAddress(address);
+    if (!IsKnown(answer))
+        Instance().StartRoutine(Instance().WaitForOpening(address, std::move(answer)));
+    else if (!answer.get())
+        Instance().onPageNotOpened(address);
+}
+
+engine::Routine AppManager::WaitForOpening(std::string address, std::shared_future<bool> answer) {
+    const double deadline = engine::RealTime() + OpenerAnswerSecond;
+    co_await engine::Until([&] { return IsKnown(answer) || engine::RealTime() >= deadline; });
+    if (IsKnown(answer) && !answer.get())
+        onPageNotOpened(address);
 }

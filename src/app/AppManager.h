@@ -3,6 +3,8 @@
 #include "app/IShellServices.h"
 #include "app/SingletonBehaviour.h"
 
+#include <future>
+
 /// Lives from the first scene to the end. Passes focus and pause on to the shown presenter, schedules the reminders to
 /// come back, and owns the speed of the game, the review prompt and the web pages.
 class AppManager : public SingletonBehaviour<AppManager> {
@@ -20,6 +22,10 @@ public:
     static inline engine::Handle<IShellServices> services;
     /// Raised on every frame.
     engine::Callback<> onFrame;
+    /// Raised with the address of a page that the system did not open, for the shown scene to tell the player.
+    engine::Callback<const std::string&> onPageNotOpened;
+    /// An opener that has not answered by then has shown the page.
+    static constexpr float OpenerAnswerSecond = 10;
 
     bool IsReady() const { return m_IsReady; }
     /// When the player last started or came back to the game.
@@ -64,9 +70,12 @@ private:
     enum class Review { None, Requested, Prepared };
 
     static void SetVolumes(float effects, float music);
+    /// Raises `onPageNotOpened` when the system does not take the address.
+    static void OpenAddress(const std::string& address);
     void OnUpdate() override { onFrame(); }
     void ReserveNotice() const;
     engine::Routine WaitForReview(engine::Callback<> onClose);
+    engine::Routine WaitForOpening(std::string address, std::shared_future<bool> answer);
 
     bool m_IsReady = false;
     int64_t m_StartTime = 0;

@@ -56,7 +56,7 @@
     X(msg_hint_merge01) X(msg_hint_merge02) X(msg_hint_shop01) X(msg_hint_shop02) X(msg_hint_system01) \
     X(msg_hint_system02) X(msg_hint_in_explore01) X(msg_hint_in_explore02) X(msg_hint_in_explore03) \
     X(msg_hint_failed01) X(msg_hint_failed02) X(msg_hint_failed03) X(msg_hint_failed04) X(msg_hint_login01) \
-    X(name_enemy) X(name_boss)
+    X(name_enemy) X(name_boss) X(msg_page_not_opened)
 // clang-format on
 
 namespace AppRes {

@@ -4,6 +4,7 @@
 #include "app/StringExtensions.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 
@@ -16,6 +17,14 @@ constexpr int64_t LastSecond = 253'402'300'799;  // 9999-12-31 23:59:59
 
 chrono::year_month_day ToCalendar(const DateTime& dt) {
     return chrono::year(dt.year) / dt.month / dt.day;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    while (text.starts_with(' '))
+        text.remove_prefix(1);
+    while (text.ends_with(' '))
+        text.remove_suffix(1);
+    return text;
 }
 
 bool TakeNumber(std::string_view& text, int& number, int min, int max) {
@@ -41,13 +50,87 @@ bool TakeTime(std::string_view& text, DateTime& dt) {
            (!TakeOneOf(text, ":") || TakeNumber(text, dt.second, 0, 59));
 }
 
+constexpr std::array<std::string_view, 7> DayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                   "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 12> MonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+bool TakeText(std::string_view& text, std::string_view expected) {
+    if (!text.starts_with(expected))
+        return false;
+    text.remove_prefix(expected.size());
+    return true;
+}
+
+/// Exactly `count` digits; a space may stand for a leading zero where `isSpacePadded`.
+bool TakeDigits(std::string_view& text, size_t count, int& number, bool isSpacePadded = false) {
+    if (text.size() < count)
+        return false;
+    number = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const char c = text[i];
+        if (isSpacePadded && c == ' ' && i + 1 < count)
+            continue;
+        if (c < '0' || c > '9')
+            return false;
+        isSpacePadded = false;
+        number = number * 10 + (c - '0');
+    }
+    text.remove_prefix(count);
+    return true;
+}
+
+/// The day's name in full, or its first three letters.
+bool TakeDayName(std::string_view& text, bool isFull) {
+    return std::ranges::any_of(
+        DayNames, [&](std::string_view name) { return TakeText(text, isFull ? name : name.substr(0, 3)); });
+}
+
+bool TakeMonthName(std::string_view& text, int& month) {
+    const auto found = std::ranges::find_if(MonthNames, [&](std::string_view name) { return TakeText(text, name); });
+    month = static_cast<int>(found - MonthNames.begin()) + 1;
+    return found != MonthNames.end();
+}
+
+/// "08:49:37"; a second of 60 is a leap second.
+bool TakeHttpTime(std::string_view& text, DateTime& dt) {
+    return TakeDigits(text, 2, dt.hour) && dt.hour <= 23 && TakeText(text, ":") && TakeDigits(text, 2, dt.minute) &&
+           dt.minute <= 59 && TakeText(text, ":") && TakeDigits(text, 2, dt.second) && dt.second <= 60;
+}
+
+bool ReadHttpDate(std::string_view text, int currentYear, DateTime& dt) {
+    std::string_view imf = text, rfc850 = text;
+    if (TakeDayName(imf, false) && TakeText(imf, ", "))
+        return TakeDigits(imf, 2, dt.day) && TakeText(imf, " ") && TakeMonthName(imf, dt.month) && TakeText(imf, " ") &&
+               TakeDigits(imf, 4, dt.year) && TakeText(imf, " ") && TakeHttpTime(imf, dt) && imf == " GMT";
+    if (TakeDayName(rfc850, true) && TakeText(rfc850, ", ")) {
+        int shortYear = 0;
+        if (!(TakeDigits(rfc850, 2, dt.day) && TakeText(rfc850, "-") && TakeMonthName(rfc850, dt.month) &&
+              TakeText(rfc850, "-") && TakeDigits(rfc850, 2, shortYear) && TakeText(rfc850, " ") &&
+              TakeHttpTime(rfc850, dt) && rfc850 == " GMT"))
+            return false;
+        const int latest = currentYear + 50;
+        dt.year = latest - ((latest - shortYear) % 100 + 100) % 100;
+        return true;
+    }
+    std::string_view asctime = text;
+    return TakeDayName(asctime, false) && TakeText(asctime, " ") && TakeMonthName(asctime, dt.month) &&
+           TakeText(asctime, " ") && TakeDigits(asctime, 2, dt.day, true) && TakeText(asctime, " ") &&
+           TakeHttpTime(asctime, dt) && TakeText(asctime, " ") && TakeDigits(asctime, 4, dt.year) && asctime.empty();
+}
+
 } // namespace
 
+std::optional<DateTime> DateTime::ParseHttp(std::string_view text, int currentYear) {
+    text = TrimSpaces(text);
+    DateTime dt{.isUtc = true};
+    if (!ReadHttpDate(text, currentYear, dt) || dt.year < 1 || !ToCalendar(dt).ok())
+        return std::nullopt;
+    return dt;
+}
+
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-    while (text.starts_with(' '))
-        text.remove_prefix(1);
-    while (text.ends_with(' '))
-        text.remove_suffix(1);
+    text = TrimSpaces(text);
     DateTime dt;
     if (!TakeDate(text, dt) || (TakeOneOf(text, " T") && !TakeTime(text, dt)) || !text.empty())
         return std::nullopt;

@@ -20,6 +20,10 @@ struct DateTime {
     /// Reads "2025/1/31" or "2025-01-31", optionally followed by a space or "T" and "23:59" or "23:59:59", as local
     /// time. None for anything else, and for dates that do not exist.
     static std::optional<DateTime> Parse(std::string_view text);
+    /// Reads an HTTP date in any of its three forms, as UTC: "Sun, 06 Nov 1994 08:49:37 GMT",
+    /// "Sunday, 06-Nov-94 08:49:37 GMT" and "Sun Nov  6 08:49:37 1994". A two-digit year is the latest with those
+    /// digits that lies at most 50 years after `currentYear`. None for anything else, and for dates that do not exist.
+    static std::optional<DateTime> ParseHttp(std::string_view text, int currentYear);
 
     /// The reading that lies `seconds` after 1970-01-01 00:00:00 on the same clock, and its inverse. Readings are
     /// held within the years 1 to 9999.

@@ -63,8 +63,10 @@ void HomePresenter::OnPassedDay() {
     const PassDayWorldInfo summary = worlds.GetPassDayWorldSummary();
     const std::vector<TitleInfo> titles = OnObtainPassDayReward(summary);
     const std::vector<DBTMap> bossMaps = worlds.SpawnBossMaps();
-    SaveAllData();
+    // The save is the first of the new day, so it holds that day's pops: a game ended after it finds every building
+    // ready to pop again.
     worlds.RefreshBuildPops();
+    SaveAllData();
 
     const auto afterSummary = [this, people = worldInfo.t_world.people, bossMaps] {
         RefreshHomeDatas();

@@ -46,6 +46,7 @@ void HomePresenter::SetupEventSystem() {
     homeView->onShowPrivacySetting = {this, &HomePresenter::OnShowPrivacySetting};
     privacyPolicyPopup->onShowPrivacyPolicy = {this, AppManager::ShowPrivacyPolicy};
     privacyPolicyPopup->onShowOptoutUA = {this, KPILogModel::ShowOptOutPage};
+    confirmPopup->ServeUnopenedPages();
 }
 
 void HomePresenter::OnShowConfig() {

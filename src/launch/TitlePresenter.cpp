@@ -19,13 +19,14 @@
 #include "services/FirebaseModel.h"
 #include "services/KPILogModel.h"
 #include "services/clients/IDeviceServices.h"
+#include "ui/panels/ConfirmPopup.h"
 
 #include <fmt/format.h>
 
 REGISTER_COMPONENT(TitlePresenter);
 
 void TitlePresenter::Bind(engine::Fields& fields) {
-    BIND(titleView, privacyPolicyPopup, versionCheckPopup, startupErrorPopup, loadingMark);
+    BIND(titleView, privacyPolicyPopup, versionCheckPopup, startupErrorPopup, confirmPopup, loadingMark);
 }
 
 void TitlePresenter::OnFirstActive() {
@@ -56,6 +57,7 @@ void TitlePresenter::SetupEvent() {
     privacyPolicyPopup->onShowPrivacyPolicy = {this, AppManager::ShowPrivacyPolicy};
     privacyPolicyPopup->onShowOptoutUA = {this, KPILogModel::ShowOptOutPage};
     versionCheckPopup->onOpenStorePage = {this, AppManager::ShowStorePage};
+    confirmPopup->ServeUnopenedPages();
 }
 
 void TitlePresenter::SetViewLanguage(AppRes::Language language) {

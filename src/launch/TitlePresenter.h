@@ -5,6 +5,7 @@
 #include "app/ScenePresenter.h"
 
 class APIRequest;
+class ConfirmPopup;
 class PrivacyPolicyPopup;
 class StartupErrorPopup;
 class TitleView;
@@ -39,6 +40,7 @@ private:
     engine::Handle<PrivacyPolicyPopup> privacyPolicyPopup;
     engine::Handle<VersionCheckPopup> versionCheckPopup;
     engine::Handle<StartupErrorPopup> startupErrorPopup;
+    engine::Handle<ConfirmPopup> confirmPopup;
     engine::Handle<engine::Object> loadingMark;
 
     engine::RoutineHandle m_ServerCheck;

@@ -79,6 +79,7 @@ void PlayPresenter::SetupPopupEvents() {
                                  }};
     configPopup->onChangeSetting = {this, &PlayPresenter::OnChangeSetting};
     configPopup->onShowDeveloperPage = {this, [] { AppManager::ShowStoreDeveloperPage(); }};
+    confirmPopup->ServeUnopenedPages();
 }
 
 void PlayPresenter::SetupStageEvents() {

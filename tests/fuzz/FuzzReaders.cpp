@@ -5,6 +5,7 @@
 #include "app/APIDefine.h"
 #include "app/CryptData.h"
 #include "app/CryptUtil.h"
+#include "app/DateTime.h"
 #include "app/JsonParser.h"
 #include "data/AppModel.h"
 #include "data/DBModel.h"
@@ -104,7 +105,8 @@ bool ReadSettings(const std::string& bytes) {
     return true;
 }
 
-/// A reply body is read as the game reads it: a setting, in the envelope or not, or else the error that it reports.
+/// A reply body is read as the game reads it: a setting, in the envelope or not, or else the error that it reports. The
+/// bytes are also read as the reply's "Date" header.
 bool ReadReply(const std::string& bytes) {
     const auto decodes = [](const std::function<void()>& decode) {
         try {
@@ -115,6 +117,10 @@ bool ReadReply(const std::string& bytes) {
         }
     };
     bool isAccepted = decodes([&] { JsonParser::Decode<APIError>(bytes); });
+    if (const auto date = DateTime::ParseHttp(bytes, 2026)) {
+        Require(date->isUtc && date->ClockSeconds() >= DateTime{1, 1, 1}.ClockSeconds());
+        isAccepted = true;
+    }
     for (const bool isEncrypt : {true, false}) {
         ResAPISetting setting;
         if (!decodes([&] {
@@ -209,7 +215,8 @@ const Reader& Fuzzed() {
          {{Raw, [] { return SealReply(SampleReply()); }},
           {SealReply, SampleReply},
           {Raw, SampleReply},
-          {Raw, [] { return JsonParser::Encode(APIError{400, "Bad \"request\""}); }}}},
+          {Raw, [] { return JsonParser::Encode(APIError{400, "Bad \"request\""}); }},
+          {Raw, [] { return std::string("Sunday, 06-Nov-94 08:49:37 GMT"); }}}},
     };
     for (const Reader& reader : readers) {
         if (reader.name == FUZZED_READER)

@@ -45,6 +45,8 @@ TEST_F(Requests, EachKindOfReplyGivesItsStatus) {
         std::optional<std::string> json;
     } cases[] = {
         {{200, Sealed("{}"), date}, 200, "response", 0, 784'111'777, "{}"},
+        {{200, Sealed("{}"), "Sunday, 06-Nov-94 08:49:37 GMT"}, 200, "response", 0, 784'111'777, "{}"},
+        {{200, Sealed("{}"), "Sun Nov  6 08:49:37 1994"}, 200, "response", 0, 784'111'777, "{}"},
         {{201, Sealed("{}"), "yesterday"}, 201, "response", 0, 0, "{}"},
         {{200, ""}, 200, "response"},
         {{200, "<html>", date}, 902, "error", 200},

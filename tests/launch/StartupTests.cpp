@@ -1,5 +1,7 @@
 #include "app/APIManager.h"
+#include "app/AppManager.h"
 #include "app/AppTime.h"
+#include "app/StringExtensions.h"
 #include "data/DBModel.h"
 #include "data/player/DBTUser.h"
 #include "engine/platform/Resources.h"
@@ -8,6 +10,7 @@
 #include "services/standin/StandIns.h"
 #include "tests/launch/LaunchTest.h"
 
+#include <future>
 #include <set>
 
 namespace {
@@ -63,7 +66,10 @@ TEST_F(Startup, TheServersDateCorrectsTheClock) {
 
 TEST_F(Startup, AnOptionalUpdateCanWaitAndAForcedOneCannot) {
     Calls addresses;
-    engine::Platform::Current().openAddress = [&](const std::string& address) { addresses.push_back(address); };
+    engine::Platform::Current().openAddress = [&](const std::string& address) {
+        addresses.push_back(address);
+        return engine::Platform::Answered(true);
+    };
     StartWith(R"({"tv":1,"v":"99.0","nv":"99.0"})");
     Press("btnAgree");
     EXPECT_FALSE(IsShown("btnLater"));
@@ -74,6 +80,50 @@ TEST_F(Startup, AnOptionalUpdateCanWaitAndAForcedOneCannot) {
 
     StartWith(R"({"tv":1,"v":"99.0"})");
     Press("btnLater");
+    EXPECT_TRUE(ReachesHome());
+}
+
+TEST_F(Startup, APageThatTheSystemDoesNotOpenIsToldWithItsAddress) {
+    // The browser's answers to the pages in turn: a refusal at once, one that comes late, one that comes after the
+    // game has stopped waiting, and a page shown.
+    std::promise<bool> late, tooLate;
+    const std::vector answers = {engine::Platform::Answered(false), late.get_future().share(),
+                                 tooLate.get_future().share(), engine::Platform::Answered(true)};
+    Calls addresses;
+    engine::Platform::Current().openAddress = [&](const std::string& address) {
+        addresses.push_back(address);
+        return answers.at(addresses.size() - 1);
+    };
+    const auto expectMessage = [&] {
+        ASSERT_TRUE(IsShown("confirmPopup"));
+        EXPECT_FALSE(IsShown("confirmPopup/btnCancel"));
+        // The address may break after each slash.
+        const std::string message =
+            StringExtensions::Replace(Find("confirmPopup/lblMesasge")->Get<engine::Text>()->GetText(), "\u200b", "");
+        EXPECT_NE(message.find("could not be opened"), std::string::npos) << message;
+        EXPECT_NE(message.find(addresses.back()), std::string::npos) << message;
+        Press("confirmPopup/btnOk");
+        EXPECT_FALSE(IsShown("confirmPopup"));
+    };
+    StartWith(R"({"tv":1})");
+    Press("btnPrivacyPolicy");
+    expectMessage();
+
+    Press("btnOptOutUA");
+    EXPECT_FALSE(IsShown("confirmPopup"));
+    late.set_value(false);
+    Run(0.7f);
+    expectMessage();
+
+    Press("btnPrivacyPolicy");
+    Run(AppManager::OpenerAnswerSecond);
+    tooLate.set_value(false);
+    Press("btnPrivacyPolicy");
+    EXPECT_FALSE(IsShown("confirmPopup"));
+    EXPECT_EQ(addresses.size(), 4u);
+    EXPECT_TRUE(addresses[0].starts_with("file:///")) << addresses[0];
+
+    Press("btnAgree");
     EXPECT_TRUE(ReachesHome());
 }
 

@@ -44,7 +44,10 @@ TEST_F(Device, AReviewIsReportedAlsoWhenThePromptCannotBeShown) {
 
 TEST_F(Device, EveryPageThatCanBeOpenedIsBaked) {
     Calls addresses;
-    engine::Platform::Current().openAddress = [&](const std::string& address) { addresses.push_back(address); };
+    engine::Platform::Current().openAddress = [&](const std::string& address) {
+        addresses.push_back(address);
+        return engine::Platform::Answered(true);
+    };
     for (const auto open : {AppManager::ShowPrivacyPolicy, AppManager::ShowTutoTips, AppManager::ShowStorePage,
                             AppManager::ShowStoreDeveloperPage, KPILogModel::ShowOptOutPage}) {
         addresses.clear();

@@ -94,7 +94,8 @@ std::string FaultOfText(engine::Text& text) {
     if (shown.find("{0") != shown.npos || shown.find("{1") != shown.npos)
         return "placeholder left in \"" + shown + "\"";
     for (const char32_t character : engine::DecodeUtf8(shown)) {
-        if (character > U' ' && !engine::Font::HasGlyph(character))
+        // The zero-width space, which only marks where a line may break, takes no room.
+        if (character > U' ' && character != U'\u200b' && !engine::Font::HasGlyph(character))
             return "no glyph in \"" + shown + "\"";
     }
     if (text.Overflows())

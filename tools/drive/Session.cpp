@@ -56,6 +56,7 @@ void Session::PreparePlatform() {
     }
     platform.wallClock = [this] { return static_cast<double>(options.now) + m_ClockShift + PlayedSeconds(); };
     platform.deviceLanguage = Locales.at(options.language);
+    platform.openAddress = [this](const std::string&) { return engine::Platform::Answered(m_OpensPages); };
     platform.http = engine::HttpClient::Native();
 
     engine::screen::Reset();

@@ -53,6 +53,8 @@ public:
     void WaitUntil(const std::string& what, const std::function<bool()>& condition, float seconds = DefaultTimeout);
     /// Moves the device's clock.
     void ShiftClock(double seconds) { m_ClockShift += seconds; }
+    /// Whether the device's browser takes the pages that the game opens, from now on.
+    void SetOpensPages(bool opens) { m_OpensPages = opens; }
     /// All real time played, over restarts.
     double PlayedSeconds() const { return static_cast<double>(m_Frames) * FrameTime; }
 
@@ -70,4 +72,5 @@ private:
     int m_Starts = 0;
     int64_t m_Frames = 0;
     double m_ClockShift = 0;
+    bool m_OpensPages = true;
 };

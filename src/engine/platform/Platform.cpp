@@ -21,17 +21,32 @@ std::string LocaleName() {
     return "C";
 }
 
-/// The address is one argument of the desktop's opener: no shell sees it, and it cannot pass for an option.
-void OpenInBrowser(const std::string& address) {
+/// The address is one argument of the desktop's opener: no shell sees it, and it cannot pass for an option. The opener
+/// takes it when it can be started and ends with success.
+std::shared_future<bool> OpenInBrowser(const std::string& address) {
     if (!address.starts_with("https://") && !address.starts_with("http://") && !address.starts_with("file://"))
-        return;
+        return Platform::Answered(false);
     std::string program = "xdg-open", argument = address;
     char* const arguments[] = {program.data(), argument.data(), nullptr};
-    if (pid_t child = 0; posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0)
-        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0)
+        return Platform::Answered(false);
+    std::promise<bool> opened;
+    std::shared_future<bool> answer = opened.get_future().share();
+    std::thread([child, opened = std::move(opened)]() mutable {
+        int status = 0;
+        opened.set_value(waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }).detach();
+    return answer;
 }
 
 } // namespace
+
+std::shared_future<bool> Platform::Answered(bool isOpened) {
+    std::promise<bool> answer;
+    answer.set_value(isOpened);
+    return answer.get_future().share();
+}
 
 Platform& Platform::Current() {
     static Platform current;

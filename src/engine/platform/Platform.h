@@ -3,6 +3,7 @@
 #include "engine/platform/FileSystem.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace engine {
@@ -20,11 +21,17 @@ struct Platform {
     /// A POSIX locale name such as "ja_JP".
     std::string deviceLanguage = "en_US";
     bool isNetworkReachable = true;
-    /// Opens a web address in the system's browser.
-    std::function<void(const std::string& address)> openAddress = [](const std::string&) {};
+    /// Opens a web address in the system's browser. The answer, known at once or later on another thread, tells
+    /// whether the browser took it.
+    std::function<std::shared_future<bool>(const std::string& address)> openAddress = [](const std::string&) {
+        return Answered(true);
+    };
     std::shared_ptr<HttpClient> http;
 
     std::string DataPath(std::string_view fileName) const { return dataDir + "/" + std::string(fileName); }
+
+    /// An answer of `openAddress` that is known already.
+    static std::shared_future<bool> Answered(bool isOpened);
 
     static Platform& Current();
     /// The real disk, clock, language, browser and network.

@@ -1,8 +1,25 @@
 #include "ui/panels/ConfirmPopup.h"
 
+#include "app/AppManager.h"
+#include "app/AppRes.h"
 #include "engine/scene/Fields.h"
 
 REGISTER_COMPONENT(ConfirmPopup);
+
+namespace {
+
+/// Lets a long address break after each slash rather than inside a name.
+std::string BreakableAddress(std::string_view address) {
+    std::string text;
+    for (const char c : address) {
+        text += c;
+        if (c == '/')
+            text += "\u200b";
+    }
+    return text;
+}
+
+} // namespace
 
 void ConfirmPopup::Bind(engine::Fields& fields) {
     UIBasePopup::Bind(fields);
@@ -17,6 +34,23 @@ void ConfirmPopup::OnFirstActive() {
 }
 
 void ConfirmPopup::ShowConfirm(UIView* parent, std::string message, engine::Callback<DoneAction> onClose) {
+    Open(parent, std::move(message), true, std::move(onClose));
+}
+
+void ConfirmPopup::ShowMessage(std::string message) {
+    Open(nullptr, std::move(message), false, {});
+}
+
+void ConfirmPopup::ServeUnopenedPages() {
+    AppManager::Instance().onPageNotOpened = {
+        this, [this](const std::string& address) {
+            ShowMessage(AppRes::ToFormat(AppRes::Str::msg_page_not_opened, BreakableAddress(address)));
+        }};
+}
+
+void ConfirmPopup::Open(UIView* parent, std::string message, bool isQuestion, engine::Callback<DoneAction> onClose) {
+    if (btnCancel)
+        btnCancel->GetObject().SetActive(isQuestion);
     lblMesasge->SetText(std::move(message));
     doneAction = DoneAction::Cancel;
     ShowModal(parent, {this, [this, onClose] { onClose(doneAction); }});

@@ -4,18 +4,25 @@
 #include "ui/base/UIClickablePanel.h"
 #include "ui/base/UISoundButton.h"
 
-/// Asks a yes-or-no question. Reports once, after the popup has closed; anything but the OK button is `Cancel`.
+/// Asks a yes-or-no question, or tells something with the OK button alone. Reports once, after the popup has closed;
+/// anything but the OK button is `Cancel`.
 class ConfirmPopup : public UIBasePopup {
 public:
     enum class DoneAction { Cancel, Ok };
 
     void Bind(engine::Fields& fields) override;
     void ShowConfirm(UIView* parent, std::string message, engine::Callback<DoneAction> onClose);
+    /// Over whatever is open.
+    void ShowMessage(std::string message);
+    /// While the popup lives, it tells the player of each page that the system did not open, and where it is.
+    void ServeUnopenedPages();
 
 protected:
     void OnFirstActive() override;
 
 private:
+    void Open(UIView* parent, std::string message, bool isQuestion, engine::Callback<DoneAction> onClose);
+
     DoneAction doneAction = DoneAction::Cancel;
     engine::Handle<engine::Text> lblMesasge;
     engine::Handle<UISoundButton> btnCancel;

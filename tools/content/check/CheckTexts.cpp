@@ -32,7 +32,8 @@ const std::map<AppRes::Str, int> ValueCounts = {{format_time_hm, 2},
                                                 {msg_craft_condition_industry, 1},
                                                 {msg_craft_condition_town_lv, 2},
                                                 {box_ad_rest, 2},
-                                                {msg_remove_slot, 2}};
+                                                {msg_remove_slot, 2},
+                                                {msg_page_not_opened, 1}};
 
 Placeholders PlaceholdersOf(const std::string& text) {
     Placeholders numbers;
