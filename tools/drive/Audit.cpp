@@ -201,13 +201,15 @@ void Audit::LookAt(const Object& object) {
 
 void Audit::TryTableRows(engine::Text& text) {
     auto* label = dynamic_cast<UIText*>(&text);
-    const std::string shown = label ? label->Source() : text.GetText();
-    const std::string path = text.GetObject().Path();
-    if (shown.empty() || shipped::IsGiven(path))
+    const std::string shown = label ? label->Source() : text.GetText(), key = label ? label->Key() : "";
+    if (shown.empty())
         return;
-    const std::vector<const tabletexts::Column*> columns = tabletexts::Showing(shown);
+    // A text shown by its key is a table's only when the key is one of the table's; a fixed text that happens to read
+    // as a row does stays as it is.
+    const std::vector<const tabletexts::Column*> columns = tabletexts::Showing(shown, key);
     if (columns.empty())
         return;
+    const std::string path = text.GetObject().Path();
     // One in motion might be cut on its way; the same words at rest tell where it stands.
     const engine::Rect place = finger::ScreenRect(text.GetObject());
     const engine::Vec2 size = text.GetObject().Size();
@@ -215,7 +217,6 @@ void Audit::TryTableRows(engine::Text& text) {
     now = fmt::format("{:.2f} {:.2f} {:.2f} {:.2f}", place.x, place.y, place.width, place.height);
     if (m_EarlierTextPlaces[path] != now)
         return;
-    const std::string key = label ? label->Key() : "";
     for (const tabletexts::Column* column : columns) {
         if (!m_TriedTexts.insert(fmt::format("{} {} {:.2f} {:.2f}", path, column->name, size.x, size.y)).second)
             continue;

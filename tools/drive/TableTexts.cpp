@@ -37,37 +37,41 @@ std::vector<std::string> FormsOf(const std::string& text, const auto& record) {
 
 struct Index {
     const DBModel* tables = nullptr;
+    /// Tables may be read again, from the server or after an update.
+    size_t records = 0;
     AppRes::Language language{};
     std::vector<Column> columns;
-    std::unordered_map<std::string, std::vector<const Column*>> byText;
+    std::unordered_map<std::string, std::vector<const Column*>> byText, byKey;
 };
 
 void Gather(std::string_view table, const auto& cache, std::vector<Column>& columns) {
-    const auto column = [&](std::string_view field, bool unbreakable) -> Column& {
+    // By place, as adding one may move the others.
+    const auto column = [&](std::string_view field, bool unbreakable) -> size_t {
         const std::string name = std::string(table) + "." + std::string(field) + (unbreakable ? ", unbreakable" : "");
-        for (Column& known : columns) {
-            if (known.name == name)
-                return known;
-        }
-        return columns.emplace_back(Column{name, {}});
+        const auto known = std::ranges::find(columns, name, &Column::name);
+        if (known != columns.end())
+            return size_t(known - columns.begin());
+        columns.push_back({name, {}, {}});
+        return columns.size() - 1;
     };
     for (const auto& record : cache.Records()) {
         ForEachField(record, [&](std::string_view field, const auto& value) {
             using Field = std::decay_t<decltype(value)>;
-            std::vector<std::string> forms;
+            std::string key;
             if constexpr (std::is_same_v<Field, std::string>) {
-                if (std::ranges::count(TextColumns, field) && !value.empty())
-                    forms = FormsOf(AppText::GetStr(value), record);
+                if (std::ranges::count(TextColumns, field))
+                    key = value;
             } else if constexpr (std::is_same_v<Field, int>) {
                 if (field == "talent_type" && value != 0)
-                    forms = FormsOf(AppText::GetStr(TalentInfo::KeyInfo + std::to_string(value)), record);
+                    key = TalentInfo::KeyInfo + std::to_string(value);
             }
-            if (forms.empty())
+            if (key.empty())
                 return;
-            std::vector<std::string>&plain = column(field, false).texts, &unbroken = column(field, true).texts;
-            for (std::string& form : forms) {
-                unbroken.push_back(StringExtensions::ToNoBreak(form));
-                plain.push_back(std::move(form));
+            const size_t plain = column(field, false), unbroken = column(field, true);
+            columns[plain].keys.push_back(key);
+            for (std::string& form : FormsOf(AppText::GetStr(key), record)) {
+                columns[unbroken].texts.push_back(StringExtensions::ToNoBreak(form));
+                columns[plain].texts.push_back(std::move(form));
             }
         });
     }
@@ -76,10 +80,13 @@ void Gather(std::string_view table, const auto& cache, std::vector<Column>& colu
 const Index& Current() {
     static Index index;
     const DBModel* tables = &DBModel::Instance();
+    size_t records = 0;
+    ForEachField(DBModel::Instance().Masters(),
+                 [&](std::string_view, const auto& cache) { records += cache.Records().size(); });
     const AppRes::Language language = AppText::Instance().language();
-    if (!index.columns.empty() && index.tables == tables && index.language == language)
+    if (!index.columns.empty() && index.tables == tables && index.records == records && index.language == language)
         return index;
-    index = {tables, language, {}, {}};
+    index = {tables, records, language, {}, {}, {}};
     ForEachField(DBModel::Instance().Masters(),
                  [&](std::string_view table, const auto& cache) { Gather(table, cache, index.columns); });
     std::erase_if(index.columns, [](const Column& column) { return column.texts.empty(); });
@@ -88,21 +95,24 @@ const Index& Current() {
         column.texts.erase(std::ranges::unique(column.texts).begin(), column.texts.end());
         for (const std::string& text : column.texts)
             index.byText[text].push_back(&column);
+        for (const std::string& key : column.keys)
+            index.byKey[key].push_back(&column);
     }
     return index;
 }
 
 } // namespace
 
-std::vector<const Column*> Showing(const std::string& shown) {
+std::vector<const Column*> Showing(const std::string& shown, const std::string& key) {
     // Until the game has read its tables and knows its worlds, nothing shows a row; asking earlier would make the
     // models before their time.
     if (!AppText::ExistInstance() || !DBModel::ExistInstance() || !DBModel::Instance().dbMQuestCache().IsMaster() ||
         !WorldModel::ExistInstance())
         return {};
     const Index& index = Current();
-    const auto found = index.byText.find(shown);
-    return found == index.byText.end() ? std::vector<const Column*>() : found->second;
+    const auto& by = key.empty() ? index.byText : index.byKey;
+    const auto found = by.find(key.empty() ? shown : key);
+    return found == by.end() ? std::vector<const Column*>() : found->second;
 }
 
 } // namespace tabletexts

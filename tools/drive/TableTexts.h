@@ -11,11 +11,13 @@ namespace tabletexts {
 
 struct Column {
     std::string name;
-    /// One or more for each row, in the order of the rows.
+    /// One or more for each row, each once.
     std::vector<std::string> texts;
+    /// The keys of the texts, of a column whose spaces are as they are.
+    std::vector<std::string> keys;
 };
 
-/// The columns one of whose texts reads exactly so.
-std::vector<const Column*> Showing(const std::string& shown);
+/// The columns one of whose texts reads exactly so, or, for a text shown by its key, those that hold the key.
+std::vector<const Column*> Showing(const std::string& shown, const std::string& key);
 
 } // namespace tabletexts
