@@ -101,6 +101,24 @@ TEST_F(Audit, FindsATextThatAMaskCutsUnlessItsRowIsScrolledPartlyOut) {
     EXPECT_EQ(FaultOf(*partial->Find("txtQuestName")), "");
 }
 
+TEST_F(Audit, TriesInATextThatShowsARowOfATableEveryOtherRowAndPutsItsOwnBack) {
+    engine::Object& name = finger::Require("pnlPickupQuest/txtQuestName");
+    auto& label = *name.Get<engine::Text>();
+    const std::string shown = label.GetText();
+    // Room for the name on show once shrunk, not for the longer names of other quests.
+    const float width = label.PreferredWidth() * 0.8f;
+    name.SetSizeDelta(name.SizeDelta() - engine::Vec2(name.Size().x - width, 0));
+    Play("wait 0.2");
+
+    const auto& findings = session.GetAudit().Findings();
+    const auto tried = findings.lower_bound(name.Path() + " as quest.name_key");
+    ASSERT_NE(tried, findings.end());
+    EXPECT_THAT(tried->first, testing::StartsWith(name.Path() + " as quest.name_key"));
+    EXPECT_THAT(tried->second, HasSubstr("overflows by"));
+    EXPECT_EQ(FaultOf(name), "");
+    EXPECT_EQ(label.GetText(), shown);
+}
+
 TEST_F(Audit, LetsPassWhatIsOnlyInMotion) {
     // Gone again by the next look, as a text that is being typed or a control that flies in.
     SetText("btnQuest/caption", "");

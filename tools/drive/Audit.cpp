@@ -13,9 +13,12 @@
 #include "engine/widget/Text.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/Shipped.h"
+#include "tools/drive/TableTexts.h"
 #include "ui/base/UIBasePopup.h"
 #include "ui/base/UIButton.h"
 #include "ui/base/UIPanel.h"
+#include "ui/base/UIText.h"
+#include "ui/text/EmojiText.h"
 
 #include <fmt/format.h>
 
@@ -84,6 +87,13 @@ std::optional<engine::Rect> ClippedInk(engine::Text& text) {
     return IsWithin(*ink, {0, 0, engine::screen::Size().x, engine::screen::Size().y}) ? std::nullopt : ink;
 }
 
+/// The words as a finding names them: on one line, and not too many.
+std::string Quoted(const std::string& words) {
+    std::u32string shown = engine::DecodeUtf8(words).substr(0, 40);
+    std::ranges::replace(shown, U'\n', U' ');
+    return "\"" + engine::EncodeUtf8(shown) + "\"";
+}
+
 std::string FaultOfText(engine::Text& text) {
     const std::string& shown = text.GetText();
     if (shown.empty()) {
@@ -98,8 +108,11 @@ std::string FaultOfText(engine::Text& text) {
         if (character > U' ' && character != U'\u200b' && !engine::Font::HasGlyph(character))
             return "no glyph in \"" + shown + "\"";
     }
-    if (text.Overflows())
-        return "overflows with \"" + finger::TextOf(text.GetObject()).substr(0, 60) + "\"";
+    if (text.Overflows()) {
+        const engine::Vec2 excess = text.GetLayout().Size() - text.GetObject().Size();
+        return fmt::format("overflows by {:.1f} with {}", std::max(excess.x, excess.y),
+                           Quoted(finger::TextOf(text.GetObject())));
+    }
     // The place, to a hundredth of a pixel, is part of the fault, so a text that rolls past its mask, however slowly,
     // never has the same one twice.
     const std::optional<engine::Rect> clipped = ClippedInk(text);
@@ -131,10 +144,26 @@ std::string FaultOf(const Object& object) {
     return object.Get<UIButton>() ? FaultOfControl(object) : "";
 }
 
+/// Whether the code that sets its text grows its box until the text fits (`TextExtentions::GrowToFit`): such a label
+/// wraps and leaves out what does not fit rather than shrink.
+bool Grows(const engine::Text& text) {
+    return dynamic_cast<const EmojiText*>(&text) && text.Style().wrap && text.Style().truncate;
+}
+
+/// A text whose box grows until it fits overflows only with a word too wide for it, or when it would need more than
+/// the screen's height.
+std::string FaultOfGrowing(engine::Text& text) {
+    const engine::Vec2 room = text.GetObject().Size();
+    const float excess =
+        std::max(text.GetLayout().Size().x - room.x, text.PreferredHeight() - engine::Canvas::ScreenSize().y);
+    return excess > 0.5f ? fmt::format("overflows by {:.1f}", excess) : "";
+}
+
 } // namespace
 
 void Audit::Look() {
     m_EarlierSuspects = std::exchange(m_Suspects, {});
+    m_EarlierTextPlaces = std::exchange(m_TextPlaces, {});
     for (const Object* scene : engine::scenes::All()) {
         // While a scene loads, only the fade that covers it is whole.
         if (SceneLoader::IsLoading() && scene->Name() != "Fade")
@@ -159,6 +188,8 @@ void Audit::LookAt(const Object& object) {
         if (dynamic_cast<const UIView*>(component.get()) || dynamic_cast<const UIPanel*>(component.get()))
             m_ViewsSeen.emplace(engine::ComponentType::Of(*component).name);
     }
+    if (auto* text = object.Get<engine::Text>(); text && text->IsEnabled())
+        TryTableRows(*text);
     if (std::string fault = FaultOf(object); !fault.empty()) {
         const std::string path = object.Path();
         if (m_EarlierSuspects[path] == fault)
@@ -167,4 +198,37 @@ void Audit::LookAt(const Object& object) {
     }
     for (const Object* child : object.Children())
         LookAt(*child);
+}
+
+void Audit::TryTableRows(engine::Text& text) {
+    auto* label = dynamic_cast<UIText*>(&text);
+    const std::string shown = label ? label->Source() : text.GetText(), key = label ? label->Key() : "";
+    if (shown.empty())
+        return;
+    // A text shown by its key is a table's only when the key is one of the table's; a fixed text that happens to read
+    // as a row does stays as it is.
+    const std::vector<const tabletexts::Column*> columns = tabletexts::Showing(shown, key);
+    if (columns.empty())
+        return;
+    const std::string path = text.GetObject().Path();
+    // One in motion might be cut on its way; the same words at rest tell where it stands.
+    const engine::Rect place = finger::ScreenRect(text.GetObject());
+    const engine::Vec2 size = text.GetObject().Size();
+    std::string& now = m_TextPlaces[path];
+    now = fmt::format("{:.2f} {:.2f} {:.2f} {:.2f}", place.x, place.y, place.width, place.height);
+    if (m_EarlierTextPlaces[path] != now)
+        return;
+    for (const tabletexts::Column* column : columns) {
+        if (!m_TriedTexts.insert(fmt::format("{} {} {:.2f} {:.2f}", path, column->name, size.x, size.y)).second)
+            continue;
+        for (const std::string& words : column->texts) {
+            text.SetText(words);
+            if (const std::string fault = Grows(text) ? FaultOfGrowing(text) : FaultOfText(text); !fault.empty())
+                m_Findings.emplace(fmt::format("{} as {} {}", path, column->name, Quoted(words)), fault);
+        }
+    }
+    if (!key.empty())
+        label->SetKey(key);
+    else
+        text.SetText(shown);
 }

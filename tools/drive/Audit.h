@@ -6,13 +6,15 @@
 
 namespace engine {
 class Object;
-}
+class Text;
+} // namespace engine
 
 /// Looks over the screen again and again while a script plays, and keeps what a player would see as broken: a text
 /// that overflows, is cut by a mask above it or by the edge of the screen (in a list, only while its row is wholly in
 /// view), has a placeholder or an unknown character left in it, or is blank where it is meant to say something (a
 /// button's only caption, or a text to which its scene gives a key or words); a picture without a sprite that is white
-/// or that its scene gives one; a control that lies off the screen.
+/// or that its scene gives one; a control that lies off the screen. A text that shows a row of a design table is tried,
+/// once at rest, with the same column of every other row, so that each text a label can hold is seen where it stands.
 class Audit {
 public:
     void Look();
@@ -26,9 +28,13 @@ public:
 
 private:
     void LookAt(const engine::Object& object);
+    void TryTableRows(engine::Text& text);
 
     std::map<std::string, std::string> m_Findings;
     /// From the last look. Only what is still wrong at the next one counts, so that things in motion do not.
     std::map<std::string, std::string> m_Suspects, m_EarlierSuspects;
     std::set<std::string> m_PopupsSeen, m_ViewsSeen;
+    /// Where the texts that show a table's row were at the last look, and those, with their sizes, already tried.
+    std::map<std::string, std::string> m_TextPlaces, m_EarlierTextPlaces;
+    std::set<std::string> m_TriedTexts;
 };

@@ -11,6 +11,10 @@ public:
 
     void SetText(std::string text) override;
     void SetKey(std::string key);
+    /// The key it shows, until a text is set.
+    const std::string& Key() const { return m_Key; }
+    /// The text as it was given, before it was broken into lines.
+    const std::string& Source() const { return m_Source; }
 
     bool UseJapaneseHyphenation() const { return m_UseJapaneseHyphenation; }
     void SetUseJapaneseHyphenation(bool use) { m_UseJapaneseHyphenation = use; }
