@@ -19,13 +19,15 @@ namespace {
 
 constexpr float TimeFadeShop = 0.5f;
 
-/// True when the player's level rose, which the quests then hear of.
+/// True when the level that the player sees rose. The quests hear of every rise, also of a new guild's first points,
+/// which lift its record from level 0 to the level 1 that it has been shown at all along.
 bool AddGuildPoints(int points) {
     UserModel& user = UserModel::Instance();
+    const int shownLevel = user.GetPlayerStatus()->Level();
     const bool isLvUp = user.AddGulidPoint(points);
     if (isLvUp)
         QuestModel::Instance().OnPlayerLvUp(user.GetPlayerStatus()->Level());
-    return isLvUp;
+    return isLvUp && user.GetPlayerStatus()->Level() > shownLevel;
 }
 
 } // namespace
