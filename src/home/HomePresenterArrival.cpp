@@ -68,6 +68,7 @@ void HomePresenter::ShowFirstLoginBonus() {
     if (m_LoginBonus.empty())
         return onClose();
     const auto showRewards = [this](const LoginBonusPopup::Pages& pages) {
+        RefreshPlayerStatus();
         loginBonusRewardPopup->ShowLoginBonusReward(loginBonusPopup, pages, {});
     };
     loginBonusPopup->ShowTodayFirst(homeView, m_LoginBonus, {this, showRewards}, PausedOpen(this, onClose));

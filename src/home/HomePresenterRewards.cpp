@@ -99,6 +99,7 @@ void HomePresenter::OnObtainQuestKindRewards(DBMQuest::QuestKind kind) {
 void HomePresenter::FinishQuestRewards(const std::vector<DBMQuest>& quests) {
     std::ranges::for_each(quests, CheckQuestRewardAchieve);
     DBModel::Instance().Save();
+    RefreshPlayerStatus();
     const auto reload = [this] {
         m_QuestInfos = QuestModel::Instance().GetQuests();
         questPopup->ReloadQuestInfo(m_QuestInfos, QuestModel::Instance().GetAchievedCountList());
@@ -119,6 +120,7 @@ void HomePresenter::OnObtainPresent(UIView& parent, int presentId) {
     for (const PresentInfo& present : ObtainPresents(presentId))
         details.insert(details.end(), present.details.begin(), present.details.end());
     DBModel::Instance().Save();
+    RefreshPlayerStatus();
     const auto refill = [this] { presentPopup->ResetPresentInfo(PresentModel::Instance().GetPresentInfos()); };
     presentDetailPopup->ShowPresentDetail(&parent, details, {this, refill});
 }

@@ -1,7 +1,9 @@
+#include "app/AppDef.h"
 #include "app/AppManager.h"
 #include "engine/widget/Text.h"
 #include "screens/guild/GuildActionPanel.h"
 #include "screens/guild/GuildEnhancePanel.h"
+#include "screens/guild/IndustryContractPopup.h"
 #include "screens/guild/InvestmentPanel.h"
 #include "screens/material/MaterialHintPopup.h"
 #include "screens/material/MaterialSellPopup.h"
@@ -51,6 +53,22 @@ TEST_F(GuildScreens, TheTreeAnswersWithTheLatestIndustryOnly) {
     Tap(At("btnCarpenter"));
     Settle();
     EXPECT_EQ(answers, std::vector{true});
+}
+
+TEST_F(GuildScreens, AContractPriceIsRedWhileTheGoldFallsShort) {
+    IndustryInfo farming;
+    farming.m_industry.industry_id = 201;
+    farming.m_industry.unlock_cost = 300;
+    farming.isUnlocked = true;
+    for (const auto& [gold, isShort] : {std::pair{int64_t{299}, true}, {int64_t{300}, false}, {int64_t{0}, true}}) {
+        The<IndustryContractPopup>().ShowContract(nullptr, gold, farming, {});
+        Settle();
+        const engine::Color tint = At("industryContractPopup/pnlCost/txtValue").Get<engine::Text>()->Tint();
+        EXPECT_EQ(tint == AppDef::UIColorNG, isShort) << gold << " gold";
+        EXPECT_EQ(tint == AppDef::UIColorOK, !isShort) << gold << " gold";
+        The<IndustryContractPopup>().Hide();
+        Settle();
+    }
 }
 
 TEST_F(GuildScreens, BannersQueueOnRealTimeAndALongQueueHurries) {

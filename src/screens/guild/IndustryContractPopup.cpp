@@ -30,6 +30,7 @@ void IndustryContractPopup::ShowContract(UIView* parent, int64_t gold, const Ind
     doneAction = DoneAciton::None;
     SetHeading(info);
     lblCost->SetText(FormatText(AppDef::FormatXNumber, info.m_industry.unlock_cost));
+    lblCost->SetTint(gold < info.m_industry.unlock_cost ? AppDef::UIColorNG : AppDef::UIColorOK);
     lblGp->SetText(FormatText(AppDef::FormatNumber, info.m_industry.contract_gp));
     btnContract->SetIsInteractable(info.IsUnlocked() && gold >= info.m_industry.unlock_cost);
     lblNoCondition->SetActive(info.unlockConditions.empty());
