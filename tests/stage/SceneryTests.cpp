@@ -97,7 +97,7 @@ TEST(DamageNumbers, NeverCoverEachOtherWhileTheyShow) {
             case 1: effector.ShowDamage({foe, 0}, 23, DamageState::None); break;
             case 2: effector.ShowDamage({foe, 0}, 1480, DamageState::Critical); break;
             case 3: effector.ShowDamage({foe, 0}, -7, DamageState::None); break;
-            case 4: effector.ShowCure({foe, 0}, 30); break;
+            default: effector.ShowCure({foe, 0}, 30); break;
             }
             for (const float end = float(engine::GameTime()) + test.interval; engine::GameTime() < end;) {
                 fight.runtime.Step();
