@@ -50,7 +50,14 @@ bool KeepLayout(Value& node) {
 }
 
 /// Builds the tree under `parent`, lays it out, and tries every row of each column that a label declares in that label.
-void Fit(const std::string& source, Value node, Object& parent, std::map<std::string, std::string>& findings) {
+/// What has been tried, so that a check that finds no rows to try does not pass.
+struct Tally {
+    int labels = 0;
+    size_t texts = 0;
+};
+
+void Fit(const std::string& source, Value node, Object& parent, std::map<std::string, std::string>& findings,
+         Tally& tally) {
     if (!KeepLayout(node))
         return;
     // Put together as a template is, without its steps, then cloned as one is.
@@ -72,8 +79,12 @@ void Fit(const std::string& source, Value node, Object& parent, std::map<std::st
     std::map<std::string, std::string> found;
     for (UIText* label : copy.GetAllInChildren<UIText>()) {
         for (const std::string& name : label->Words()) {
-            if (const tabletexts::Column* column = tabletexts::Named(name))
-                Audit::TryWords(*label, *column, found);
+            const tabletexts::Column* column = tabletexts::Named(name);
+            if (!column)
+                continue;
+            Audit::TryWords(*label, *column, found);
+            ++tally.labels;
+            tally.texts += column->texts.size();
         }
     }
     const std::string place = copy.Path();
@@ -90,8 +101,9 @@ void FitTables() {
     if (!canvas)
         throw std::runtime_error("the town is not on show");
     std::map<std::string, std::string> findings;
+    Tally tally;
     for (const std::string& name : engine::resources::List("Templates"))
-        Fit(name, Value::Parse(*engine::resources::Read(name)), canvas->GetObject(), findings);
+        Fit(name, Value::Parse(*engine::resources::Read(name)), canvas->GetObject(), findings, tally);
     const std::string shipped = engine::resources::SharedFolder("coinmarch") + "/";
     for (const std::string& name : engine::resources::List("Scenes")) {
         // Those of the tests are not the game's.
@@ -99,10 +111,13 @@ void FitTables() {
             continue;
         const Value roots = Value::Parse(*engine::resources::Read(name));
         for (const Value& root : roots.AsArray())
-            Fit(name, root, *home, findings);
+            Fit(name, root, *home, findings, tally);
     }
     for (const auto& [path, fault] : findings)
         std::cerr << path << ": " << fault << '\n';
+    std::cout << fmt::format("{} texts tried in {} labels\n", tally.texts, tally.labels);
+    if (tally.texts == 0)
+        throw std::runtime_error("no label declares the words of a table");
     if (!findings.empty())
         throw std::runtime_error(fmt::format("{} texts of the tables do not fit", findings.size()));
 }
