@@ -12,9 +12,7 @@ const std::set<std::string>& All() {
         ForEachField(tables, [&](std::string_view table, const auto& cache) {
             std::ranges::range_value_t<decltype(cache.Records())> record{};
             ForEachField(record, [&](std::string_view field, const auto& value) {
-                using Field = std::decay_t<decltype(value)>;
-                if ((std::is_same_v<Field, std::string> && std::ranges::count(TextFields, field)) ||
-                    (std::is_same_v<Field, int> && field == TalentField)) {
+                if (IsTextColumn<std::decay_t<decltype(value)>>(field)) {
                     const std::string name = std::string(table) + "." + std::string(field);
                     found.insert({name, name + std::string(Unbreakable)});
                 }

@@ -18,17 +18,25 @@ constexpr std::string_view TextFields[] = {"name_key", "info_key", "kind_key"};
 constexpr std::string_view TalentField = "talent_type";
 constexpr std::string_view Unbreakable = ", unbreakable";
 
+template <class Field>
+bool IsTextColumn(std::string_view field) {
+    if constexpr (std::is_same_v<Field, std::string>)
+        return std::ranges::count(TextFields, field) > 0;
+    else
+        return std::is_same_v<Field, int> && field == TalentField;
+}
+
 /// The key of the text that a cell stands for; none for a cell of another column, or an empty one.
 template <class Field>
 std::string KeyOf(std::string_view field, const Field& value) {
-    if constexpr (std::is_same_v<Field, std::string>) {
-        if (std::ranges::count(TextFields, field))
-            return value;
-    } else if constexpr (std::is_same_v<Field, int>) {
-        if (field == TalentField && value != 0)
-            return TalentInfo::KeyInfo + std::to_string(value);
-    }
-    return {};
+    if (!IsTextColumn<Field>(field))
+        return {};
+    if constexpr (std::is_same_v<Field, std::string>)
+        return value;
+    else if constexpr (std::is_same_v<Field, int>)
+        return value != 0 ? TalentInfo::KeyInfo + std::to_string(value) : "";
+    else
+        return {};
 }
 
 /// Every such column of every table.
