@@ -4,6 +4,7 @@
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Shipped.h"
+#include "ui/base/UIText.h"
 
 #include <gmock/gmock.h>
 
@@ -117,6 +118,19 @@ TEST_F(Audit, TriesInATextThatShowsARowOfATableEveryOtherRowAndPutsItsOwnBack) {
     EXPECT_THAT(tried->second, HasSubstr("overflows by"));
     EXPECT_EQ(FaultOf(name), "");
     EXPECT_EQ(label.GetText(), shown);
+}
+
+TEST_F(Audit, NamesALabelThatShowsATablesWordsWithoutDeclaringThem) {
+    const auto& name = *finger::Require("pnlPickupQuest/txtQuestName").Get<UIText>();
+    SetText("btnQuest/caption", name.Source());
+    Play("wait 0.2");
+
+    const auto& findings = session.GetAudit().Findings();
+    const auto found = findings.find(finger::Require("btnQuest/caption").Path() + " words");
+    ASSERT_NE(found, findings.end());
+    EXPECT_THAT(found->second, HasSubstr("shows the words of quest.name_key"));
+    EXPECT_THAT(found->second, HasSubstr("but declares none"));
+    EXPECT_FALSE(findings.contains(name.GetObject().Path() + " words"));
 }
 
 TEST_F(Audit, LetsPassWhatIsOnlyInMotion) {

@@ -1,3 +1,4 @@
+#include "engine/platform/Resources.h"
 #include "tools/content/check/DesignChecks.h"
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -74,4 +76,16 @@ TEST(DesignCheck, FindsTextsThatWouldShowBlankOrGarbled) {
           "texts/jp help: is missing", "texts/cs today: is empty", "texts/ct count_day: has other placeholders",
           "texts/es tap_to_play: is still in English", "Help/tutorial_es: is missing"})
         EXPECT_THAT(findings, Contains(HasSubstr(expected)));
+}
+
+TEST(DesignCheck, FindsALabelOfAnUnknownTextOrTableColumn) {
+    const std::string name = engine::resources::List("Templates").front();
+    engine::resources::Override(name, R"({"name": "row", "components": {"UIText":
+        {"key": "no_such_text", "words": ["quest.name_key, unbreakable", "quest.nam_key"]}}})");
+    DesignData data = Shipped();
+    CheckSceneTexts(data);
+    engine::resources::ClearOverrides();
+    EXPECT_THAT(data.findings, AllOf(Contains(HasSubstr("row: there is no text no_such_text")),
+                                     Contains(HasSubstr("row: there is no text column quest.nam_key"))));
+    EXPECT_THAT(data.findings, Not(Contains(HasSubstr("column quest.name_key"))));
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/Assembly.h"
 #include "engine/scene/Runtime.h"
 #include "tools/content/Styles.h"
+#include "tools/content/TextColumns.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +16,9 @@ protected:
     /// What the bake says against the node; nothing when it is sound.
     std::string Complaint(const char* json) const {
         try {
-            engine::Assembly::CheckScene("S", Value::Array{styles.Expand("node", Value::Parse(json)).Baked()});
+            Value baked = styles.Expand("node", Value::Parse(json)).Baked();
+            textcolumns::BakeWords(baked);
+            engine::Assembly::CheckScene("S", Value::Array{baked});
             return "";
         } catch (const engine::DataError& error) {
             return error.what();
@@ -38,11 +41,16 @@ TEST_F(SceneData, WithASlipIsRefusedNamingThePlace) {
         {R"({"Image": {"color": "$inkk"}})", "no value for $inkk"},
         {R"({"component": "FadeView"})", "FadeView.imgBackground: not set"},
         {R"({"anchor": "middle"})", "no such anchor: middle"},
+        {R"({"children": {"a": {"use": "label/name", "words": "quest.nam_key"}}})",
+         "node/a: there is no text column quest.nam_key"},
+        {R"({"use": "label/name", "words": ["quest.name_key", "quest.info_key, unbroken"]})",
+         "no text column quest.info_key, unbroken"},
     };
     for (const auto& [node, complaint] : cases)
         EXPECT_THAT(Complaint(node), testing::HasSubstr(complaint));
     EXPECT_EQ(Complaint(R"({"component": "FadeView", "children": {"imgBackground": {"Image": {"color": "$ink"}}}})"),
               "");
+    EXPECT_EQ(Complaint(R"({"use": "label/name", "words": "quest.name_key, unbreakable"})"), "");
 }
 
 TEST_F(SceneData, LetsASubclassTakeOverTheSettingsOfItsBase) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "tools/content/Bake.h"
 #include "tools/content/Styles.h"
+#include "tools/content/TextColumns.h"
 
 using engine::Value;
 
@@ -46,8 +47,9 @@ void BakeAll(const Baker::Path& source, const Baker::Path& styleSource, Baker::O
         if (!IsRunTimeTemplate(name) || !authored.file.string().starts_with(source.string()))
             continue;
         faults.Try(authored.file, [&] {
-            const SceneNode node = styles.Expand(name.substr(name.rfind('/') + 1), authored.node);
-            output.Write("Templates/" + name, node.Baked().ToJson());
+            Value baked = styles.Expand(name.substr(name.rfind('/') + 1), authored.node).Baked();
+            textcolumns::BakeWords(baked);
+            output.Write("Templates/" + name, baked.ToJson());
             templates.emplace_back(name, authored.file);
         });
     }
@@ -61,8 +63,10 @@ void BakeAll(const Baker::Path& source, const Baker::Path& styleSource, Baker::O
             const std::string name = GroupName(source / "scenes", file);
             const Value authored = ReadYaml(file);
             Value roots = Value::Array();
-            for (const auto& [rootName, root] : authored.AsMap())
+            for (const auto& [rootName, root] : authored.AsMap()) {
                 roots.AsArray().push_back(styles.Expand(rootName, root).Baked());
+                textcolumns::BakeWords(roots.AsArray().back());
+            }
             engine::Assembly::CheckScene(name, roots);
             output.Write("Scenes/" + name, roots.ToJson());
         });

@@ -8,6 +8,7 @@
 #include "engine/widget/AlphaGroup.h"
 #include "engine/widget/Canvas.h"
 #include "engine/widget/Image.h"
+#include "engine/widget/LayoutQueue.h"
 #include "engine/widget/Mask.h"
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
@@ -21,6 +22,7 @@
 #include "ui/text/EmojiText.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 using engine::Object;
 
@@ -211,6 +213,18 @@ void Audit::TryTableRows(engine::Text& text) {
     if (columns.empty())
         return;
     const std::string path = text.GetObject().Path();
+    // Its template must say so, for every row to be tried in it without a scenario that shows it.
+    const std::vector<std::string> declared = label ? label->Words() : std::vector<std::string>();
+    const auto column = std::ranges::find_first_of(columns, declared, {}, &tabletexts::Column::name);
+    if (column == columns.end()) {
+        std::vector<std::string> names;
+        for (const tabletexts::Column* each : columns)
+            names.push_back(each->name);
+        m_Findings.emplace(path + " words",
+                           fmt::format("shows the words of {} but declares {}", fmt::join(names, " or "),
+                                       declared.empty() ? "none" : fmt::format("{}", fmt::join(declared, ", "))));
+        return;
+    }
     // One in motion might be cut on its way; the same words at rest tell where it stands.
     const engine::Rect place = finger::ScreenRect(text.GetObject());
     const engine::Vec2 size = text.GetObject().Size();
@@ -218,17 +232,23 @@ void Audit::TryTableRows(engine::Text& text) {
     now = fmt::format("{:.2f} {:.2f} {:.2f} {:.2f}", place.x, place.y, place.width, place.height);
     if (m_EarlierTextPlaces[path] != now)
         return;
-    for (const tabletexts::Column* column : columns) {
-        if (!m_TriedTexts.insert(fmt::format("{} {} {:.2f} {:.2f}", path, column->name, size.x, size.y)).second)
-            continue;
-        for (const std::string& words : column->texts) {
-            text.SetText(words);
-            if (const std::string fault = Grows(text) ? FaultOfGrowing(text) : FaultOfText(text); !fault.empty())
-                m_Findings.emplace(fmt::format("{} as {} {}", path, column->name, Quoted(words)), fault);
-        }
-    }
+    if (!m_TriedTexts.insert(fmt::format("{} {} {:.2f} {:.2f}", path, (*column)->name, size.x, size.y)).second)
+        return;
+    TryWords(text, **column, m_Findings);
     if (!key.empty())
         label->SetKey(key);
     else
         text.SetText(shown);
+}
+
+void Audit::TryWords(engine::Text& text, const tabletexts::Column& column,
+                     std::map<std::string, std::string>& findings) {
+    const std::string path = text.GetObject().Path();
+    for (const std::string& words : column.texts) {
+        text.SetText(words);
+        // A layout that sizes the label by its text gives it its room for these words at once.
+        engine::layout::Flush();
+        if (const std::string fault = Grows(text) ? FaultOfGrowing(text) : FaultOfText(text); !fault.empty())
+            findings.emplace(fmt::format("{} as {} {}", path, column.name, Quoted(words)), fault);
+    }
 }

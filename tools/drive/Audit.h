@@ -8,16 +8,25 @@ namespace engine {
 class Object;
 class Text;
 } // namespace engine
+namespace tabletexts {
+struct Column;
+}
 
 /// Looks over the screen again and again while a script plays, and keeps what a player would see as broken: a text
 /// that overflows, is cut by a mask above it or by the edge of the screen (in a list, only while its row is wholly in
 /// view), has a placeholder or an unknown character left in it, or is blank where it is meant to say something (a
 /// button's only caption, or a text to which its scene gives a key or words); a picture without a sprite that is white
 /// or that its scene gives one; a control that lies off the screen. A text that shows a row of a design table is tried,
-/// once at rest, with the same column of every other row, so that each text a label can hold is seen where it stands.
+/// once at rest, with the same column of every other row, so that each text a label can hold is seen where it stands;
+/// its template must declare that column as its words.
 class Audit {
 public:
     void Look();
+
+    /// Puts each text of the column into the label in turn and adds to `findings`, as "PATH as COLUMN "WORDS"", what
+    /// the audit would find wrong with it there. Leaves the last of them in the label.
+    static void TryWords(engine::Text& text, const tabletexts::Column& column,
+                         std::map<std::string, std::string>& findings);
 
     /// What is wrong, by the path of the object.
     const std::map<std::string, std::string>& Findings() const { return m_Findings; }

@@ -55,6 +55,7 @@ Script::Script(Session& session) : session(session) {
     AddRunCommands(*this);
     AddMapCommands(*this);
     AddMapContrastCommands(*this);
+    AddFitTablesCommands(*this);
     AddBotCommands(*this);
 }
 

@@ -67,6 +67,7 @@ void AddLateGameCommands(Script& script);
 void AddRunCommands(Script& script);
 void AddMapCommands(Script& script);
 void AddMapContrastCommands(Script& script);
+void AddFitTablesCommands(Script& script);
 void AddBotCommands(Script& script);
 
 /// Adds a command that changes the player through the models, and saves. Given before the game starts, it prepares the

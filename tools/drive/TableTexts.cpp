@@ -6,17 +6,15 @@
 #include "app/StringExtensions.h"
 #include "data/DBModel.h"
 #include "data/MasterTables.h"
-#include "data/TalentInfo.h"
 #include "rules/progress/QuestModel.h"
 #include "rules/world/WorldModel.h"
+#include "tools/content/TextColumns.h"
 
 #include <type_traits>
 #include <unordered_map>
 
 namespace tabletexts {
 namespace {
-
-constexpr std::string_view TextColumns[] = {"name_key", "info_key", "kind_key"};
 
 /// The forms in which the game may show the text of a key in a row, placeholders filled as the game fills them.
 std::vector<std::string> FormsOf(const std::string& text, const auto& record) {
@@ -47,7 +45,8 @@ struct Index {
 void Gather(std::string_view table, const auto& cache, std::vector<Column>& columns) {
     // By place, as adding one may move the others.
     const auto column = [&](std::string_view field, bool unbreakable) -> size_t {
-        const std::string name = std::string(table) + "." + std::string(field) + (unbreakable ? ", unbreakable" : "");
+        const std::string name =
+            std::string(table) + "." + std::string(field) + (unbreakable ? std::string(textcolumns::Unbreakable) : "");
         const auto known = std::ranges::find(columns, name, &Column::name);
         if (known != columns.end())
             return size_t(known - columns.begin());
@@ -56,15 +55,7 @@ void Gather(std::string_view table, const auto& cache, std::vector<Column>& colu
     };
     for (const auto& record : cache.Records()) {
         ForEachField(record, [&](std::string_view field, const auto& value) {
-            using Field = std::decay_t<decltype(value)>;
-            std::string key;
-            if constexpr (std::is_same_v<Field, std::string>) {
-                if (std::ranges::count(TextColumns, field))
-                    key = value;
-            } else if constexpr (std::is_same_v<Field, int>) {
-                if (field == "talent_type" && value != 0)
-                    key = TalentInfo::KeyInfo + std::to_string(value);
-            }
+            const std::string key = textcolumns::KeyOf(field, value);
             if (key.empty())
                 return;
             const size_t plain = column(field, false), unbroken = column(field, true);
@@ -101,13 +92,25 @@ const Index& Current() {
     return index;
 }
 
-} // namespace
-
-std::vector<const Column*> Showing(const std::string& shown, const std::string& key) {
+bool IsReady() {
     // Until the game has read its tables and knows its worlds, nothing shows a row; asking earlier would make the
     // models before their time.
-    if (!AppText::ExistInstance() || !DBModel::ExistInstance() || !DBModel::Instance().dbMQuestCache().IsMaster() ||
-        !WorldModel::ExistInstance())
+    return AppText::ExistInstance() && DBModel::ExistInstance() && DBModel::Instance().dbMQuestCache().IsMaster() &&
+           WorldModel::ExistInstance();
+}
+
+} // namespace
+
+const Column* Named(const std::string& name) {
+    if (!IsReady())
+        return nullptr;
+    const Index& index = Current();
+    const auto found = std::ranges::find(index.columns, name, &Column::name);
+    return found == index.columns.end() ? nullptr : &*found;
+}
+
+std::vector<const Column*> Showing(const std::string& shown, const std::string& key) {
+    if (!IsReady())
         return {};
     const Index& index = Current();
     const auto& by = key.empty() ? index.byText : index.byKey;

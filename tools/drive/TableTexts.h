@@ -17,6 +17,8 @@ struct Column {
     std::vector<std::string> keys;
 };
 
+/// The column of that name, if a table has texts in it.
+const Column* Named(const std::string& name);
 /// The columns one of whose texts reads exactly so, or, for a text shown by its key, those that hold the key.
 std::vector<const Column*> Showing(const std::string& shown, const std::string& key);
 

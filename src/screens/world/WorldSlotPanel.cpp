@@ -11,6 +11,7 @@ void WorldSlotPanel::Bind(engine::Fields& fields) {
 
 void WorldSlotPanel::SetEmptySlot(int slotNo, engine::Callback<> onMakeWorld) {
     ShowVacancy(slotNo);
+    btnNewWorld->SetIsVisible(true);
     btnNewWorld->onClick.Add(this, [onMakeWorld] { onMakeWorld(); });
 }
 

@@ -9,6 +9,7 @@ REGISTER_COMPONENT(UIText);
 void UIText::Bind(engine::Fields& fields) {
     Text::Bind(fields);
     fields.Bind("key", m_Key);
+    fields.Bind("words", m_Words);
     BIND(m_UseJapaneseHyphenation, m_WrapsLatinByWords, m_Source);
 }
 

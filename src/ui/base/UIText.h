@@ -15,6 +15,8 @@ public:
     const std::string& Key() const { return m_Key; }
     /// The text as it was given, before it was broken into lines.
     const std::string& Source() const { return m_Source; }
+    /// The table columns whose texts its template says it shows ("quest.name_key").
+    const std::vector<std::string>& Words() const { return m_Words; }
 
     bool UseJapaneseHyphenation() const { return m_UseJapaneseHyphenation; }
     void SetUseJapaneseHyphenation(bool use) { m_UseJapaneseHyphenation = use; }
@@ -31,6 +33,7 @@ private:
     void ShowKey();
 
     std::string m_Key;
+    std::vector<std::string> m_Words;
     bool m_UseJapaneseHyphenation = true;
     /// Leaves a text without Japanese or Chinese to ordinary wrapping, which keeps accented words whole.
     bool m_WrapsLatinByWords = false;

@@ -2,6 +2,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "tools/content/TextColumns.h"
 #include "tools/content/check/DesignChecks.h"
 
 using engine::Value;
@@ -34,6 +35,8 @@ void CheckLabelKeys(DesignData& data, const std::string& place, const Value& nod
             const Value& key = fields["key"];
             if (key.IsString() && !key.AsString().empty() && !data.texts["en"].contains(key.AsString()))
                 data.Report(path, "there is no text " + key.AsString());
+            if (const std::string unknown = textcolumns::UnknownColumn(fields); !unknown.empty())
+                data.Report(path, "there is no text column " + unknown);
         }
     }
     if (const Value* children = node.Find("children")) {

@@ -35,7 +35,7 @@ void CheckTableSprites(DesignData& data);
 void CheckTableTemplates(DesignData& data);
 /// The baked content has every sprite, template and sound that the code asks for by name.
 void CheckCodeNames(DesignData& data);
-/// Every text key that a scene or template gives a label exists.
+/// Every text key that a scene or template gives a label exists, and every table column whose words it declares.
 void CheckSceneTexts(DesignData& data);
 
 /// The ids of the rows that pass `isOpen`, which is asked again whenever more have passed. What is left over depends on
