@@ -41,6 +41,7 @@ struct Rect {
     Vec2 Size() const { return {width, height}; }
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    Rect Moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
     /// The smallest rectangle that holds both.
     Rect Union(const Rect& other) const {
         return FromCorners(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));

@@ -40,8 +40,7 @@ std::optional<engine::Rect> DamageEffect::InkInWorld() {
     const std::optional<engine::Rect> ink = Ink();
     if (!IsVisible() || !ink)
         return {};
-    const engine::Vec2 at = GetObject().Position();
-    return engine::Rect{ink->x + at.x, ink->y + at.y, ink->width, ink->height};
+    return ink->Moved(GetObject().Position());
 }
 
 std::optional<engine::Rect> DamageEffect::Ink() {
@@ -49,8 +48,7 @@ std::optional<engine::Rect> DamageEffect::Ink() {
     const auto add = [&ink](const engine::Object& part, std::optional<engine::Rect> own) {
         if (!part.IsActive() || !own)
             return;
-        const engine::Vec2 at = part.LocalPosition();
-        const engine::Rect placed{own->x + at.x, own->y + at.y, own->width, own->height};
+        const engine::Rect placed = own->Moved(part.LocalPosition());
         ink = ink ? ink->Union(placed) : placed;
     };
     add(txtDamage->GetObject(), txtDamage->Ink());

@@ -25,16 +25,12 @@ float OverlapArea(const Rect& a, const Rect& b) {
     return extent.x * extent.y;
 }
 
-Rect Moved(const Rect& rect, Vec2 by) {
-    return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
-}
-
 /// All the places where the ink of one on show will be while one that begins now shows too. The earlier one rises more
 /// slowly, so the newer one gains on it all along: the ends are where it is now and where it is at its end, as seen
 /// from the newer one's start.
 Rect Sweep(const Showing& mark) {
     const Vec2 now = mark.start + Risen(mark.progress), last = mark.start + Risen(1) - Risen(1 - mark.progress);
-    return Moved(mark.ink, now).Union(Moved(mark.ink, last));
+    return mark.ink.Moved(now).Union(mark.ink.Moved(last));
 }
 
 } // namespace
@@ -59,7 +55,7 @@ Vec2 FreePlace(Vec2 xy, const Rect& ink, std::span<const Showing> showing, const
     }
     const Vec2 home = glm::clamp(Vec2(0), least, most);
 
-    const Rect spaced = Moved({ink.x - Gap / 2, ink.y - Gap / 2, ink.width + Gap, ink.height + Gap}, xy);
+    const Rect spaced = Rect{ink.x - Gap / 2, ink.y - Gap / 2, ink.width + Gap, ink.height + Gap}.Moved(xy);
     std::vector<Rect> sweeps;
     std::vector<float> xs{home.x, least.x, most.x}, ys{home.y};
     for (const Showing& mark : showing) {
@@ -83,7 +79,7 @@ Vec2 FreePlace(Vec2 xy, const Rect& ink, std::span<const Showing> showing, const
     for (auto end = offsets.end(); end != offsets.begin(); --end) {
         std::pop_heap(offsets.begin(), end, farther);
         const Vec2 offset = (end - 1)->second;
-        const Rect placed = Moved(spaced, offset);
+        const Rect placed = spaced.Moved(offset);
         float cover = 0;
         for (auto sweep = sweeps.begin(); sweep != sweeps.end() && cover < bestCover; ++sweep)
             cover = std::max(cover, Overlap(placed, *sweep));
