@@ -67,14 +67,17 @@ TEST(TutorialSteps, WhatThePlayerHasDoneAloneIsDoneWithoutBeingShown) {
     db.dbTQuestCache().Upsert({.quest_id = 3001, .count = 1, .state = int(Rewarded)});
     db.dbTQuestCache().Upsert({.quest_id = 3005, .count = 1, .state = int(Achieved)});
     db.dbTIndustryCache().Upsert({.industry_id = 101, .state = int(DBTIndustry::StateContract::Contracted), .lv = 1});
-    Tutorial().Init({.tutosteps = {1, 2, 3, 4, 5}});
+    for (const int world : {1, 2})
+        db.dbTWorldRecordCache().Upsert({.world_uid = world, .world_id = world});
+    Tutorial().Init({.tutosteps = {1, 2, 3, 4, 5, 19, 20}});
     for (const TutorialStep step : {Tuto_Explore05, Tuto_Organization04, Tuto_Guild01})
         Tutorial().UnlockTutoStep(step);
 
-    // The quests' reward was taken, a merge and a contract made: those steps and the contract's popup are passed over.
-    EXPECT_EQ(FinishDueSteps(), (std::vector{6, 8, 9, 10, 13, 11, 16}));
+    // A quest's reward was taken, a merge and a contract made, a second world begun: those steps, and the one of the
+    // contract's popup, are passed over.
+    EXPECT_EQ(FinishDueSteps(), (std::vector{6, 8, 9, 10, 13, 11, 16, 22}));
     EXPECT_EQ(AppModel::Instance().systemSetting().tutosteps,
-              (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 11, 12, 14, 15, 16}));
+              (std::vector{1, 2, 3, 4, 5, 19, 20, 6, 7, 8, 9, 10, 13, 11, 12, 21, 14, 15, 16, 22}));
 }
 
 TEST(TutorialSteps, NameTheirTexts) {
