@@ -211,6 +211,7 @@ private:
     void ShowTutorial_OrganizationTab();
     void ShowTutorial_ShopTab();
     void ShowTutorial_SystemTab();
+    void ShowTutoExploreHint();
     /// Points at the tab's button when the needed step lies behind it.
     void PointAtTab(TabPage page) const;
     void CheckTutoIndustry();

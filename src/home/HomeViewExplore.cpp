@@ -92,7 +92,7 @@ void HomeView::SetPickupQuest(const std::optional<QuestInfo>& quest) {
         return pnlPickupQuest->Hide();
     pnlPickupQuest->SetQuestInfo(*quest, {},
                                  {this, [this](const std::string& text, engine::Vec3 at) { onShowHint(at, text); }});
-    const TutorialManager& tutorial = TutorialManager::Instance();
+    TutorialManager& tutorial = TutorialManager::Instance();
     pnlPickupQuest->SetIsVisible(tutorial.IsTutorialEnded() ||
                                  (tutorial.IsQuestTutorialEnded() && quest->m_quest.IsBeginnerQuest()));
 }

@@ -19,7 +19,7 @@ constexpr engine::Vec3 TutoOffsetQuest{8, 0, 0};
 constexpr engine::Vec3 TutoOffsetWorldInfo{8, 0, 0};
 constexpr engine::Vec3 TutoOffsetWorldSlot{8, 0, 0};
 constexpr engine::Vec3 TutoOffsetHomeTab{0, 10, 0};
-/// The first row of the shop, from the top of its list.
+/// The first row of the shop, from the top of its list: the frame goes round the whole row, chest, name and button.
 constexpr engine::Vec3 TutoAreaShopOffset{0, -30, 0};
 constexpr engine::Vec2 TutoAreaShopSize{168, 64};
 constexpr engine::Vec3 TutoOffsetShareButton{0, -4, 0};
@@ -77,15 +77,16 @@ void HomeView::PointAtTab(TabPage page) const {
 void HomeView::ShowTutorial_ExploreTab() {
     switch (const TutorialStep step = Tutorial().NowNeedStep()) {
     case Tuto_Introduction:
+        // While the start-up steps run nothing else can be due, so the exploration hint follows at once.
+        Tutorial().ExplainIfDue(step, VAlign::Bottom, {this, &HomeView::ShowTutoExploreHint});
+        break;
     case Tuto_Explore05:
     case Tuto_Result02:
-        Tutorial().ExplainIfDue(step, VAlign::Bottom, {this, &HomeView::ShowTutorial_ExploreTab});
+        // The manager is asked again: the step after may have been taken on the player's own, or one of higher
+        // priority may be due by now, such as a step of another tab, whose button is then pointed at.
+        Tutorial().ExplainIfDue(step, VAlign::Bottom, {this, [this] { ShowTutorialOn(TabPage::Explore); }});
         break;
-    case Tuto_Explore01:
-        pnlExploreHint->Show();
-        pnlExploreHint->SetHintMessage(AppRes::ToText(AppRes::Str::tuto_expl_hint01));
-        pnlWorldMap->SetExploreTutoArrow();
-        break;
+    case Tuto_Explore01: ShowTutoExploreHint(); break;
     case Tuto_Explore06: PointAt(*btnQuest, TutoOffsetQuest, ArrowDir::Left); break;
     case Tuto_Explore07: PointAt(*btnWorldInfo, TutoOffsetWorldInfo, ArrowDir::Left); break;
     case Tuto_Build01: ShowTutoBuildInfo(); break;
@@ -122,6 +123,12 @@ void HomeView::HideMapTutorialArrow() {
     const TutorialStep step = Tutorial().NowNeedStep();
     if (step == Tuto_Explore01 || step == Tuto_Build01 || step == Tuto_Result01)
         pnlWorldMap->UnsetTutoArrow();
+}
+
+void HomeView::ShowTutoExploreHint() {
+    pnlExploreHint->Show();
+    pnlExploreHint->SetHintMessage(AppRes::ToText(AppRes::Str::tuto_expl_hint01));
+    pnlWorldMap->SetExploreTutoArrow();
 }
 
 void HomeView::ShowTutoBuildInfo() {

@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widget/Joystick.h"
 #include "play/PlayView.h"
+#include "play/cards/SkillCardPanel.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "ui/base/UIButton.h"
 #include "ui/base/UIText.h"
@@ -25,12 +26,17 @@ engine::Tween TurnMenu(UIPanel& menu, Vec3 from, Vec3 to) {
     return engine::tween::LocalRotate(menu.GetObject(), to, TimeMenuTurn).SetEase(engine::Ease::InOutBack).OnRealTime();
 }
 
-void ExplainControl(TutorialStep step, const engine::Component& control, Vec3 offset, engine::Callback<> onClose) {
+/// Points at the control from below, or at `pointAt` on it where given, and shows the step's message above it.
+void ExplainControl(TutorialStep step, const engine::Component& control, Vec3 offset, engine::Callback<> onClose,
+                    std::optional<Vec3> pointAt = {}) {
     TutorialManager& tutorial = TutorialManager::Instance();
     if (tutorial.IsDoneStep(step))
         return;
     const Vec3 position = control.GetObject().Position();
-    tutorial.ShowPointer(position, offset, ArrowDir::Bottom);
+    if (pointAt)
+        tutorial.ShowPointer(*pointAt, ArrowDir::Bottom);
+    else
+        tutorial.ShowPointer(position, offset, ArrowDir::Bottom);
     tutorial.ShowMessage(position, offset + TutoOffsetMessage, step, std::move(onClose));
 }
 
@@ -82,7 +88,10 @@ void PlayView::CheckTutoSkillCard() {
         TutorialManager::Instance().DoneStep(Tuto_Explore02);
         EndControlTutorial(Tuto_Explore03, Tuto_Explore04);
     };
-    ExplainControl(Tuto_Explore03, *pnlSkillCards, TutoOffsetSkillCard, {this, onClose});
+    // The hand goes to a card that a tap would use now, where there is one; else to the fan as a whole.
+    const auto ready = std::ranges::find_if(m_SkillCardPanelList, &SkillCardPanel::IsSkillReady);
+    ExplainControl(Tuto_Explore03, *pnlSkillCards, TutoOffsetSkillCard, {this, onClose},
+                   ready != m_SkillCardPanelList.end() ? std::optional((*ready)->positionSkillCard()) : std::nullopt);
 }
 
 void PlayView::CheckTutoAttack() {

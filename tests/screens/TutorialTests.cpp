@@ -8,6 +8,7 @@
 #include "screens/tutorial/TutorialPopup.h"
 #include "tests/screens/GuildScene.h"
 #include "tests/support/Finding.h"
+#include "tests/support/TestTables.h"
 #include "ui/panels/ConfirmMessagePopup.h"
 
 namespace {
@@ -57,6 +58,26 @@ TEST(TutorialSteps, DoneStepsSurviveARestartAndUnlocksDoNot) {
     EXPECT_EQ(AppModel::Instance().systemSetting().tutosteps, (std::vector{99, 1, 2, 4, 3, 5}));
     Tutorial().Init(AppModel::Instance().systemSetting());
     EXPECT_EQ(Tutorial().NowNeedStep(), None);
+}
+
+TEST(TutorialSteps, WhatThePlayerHasDoneAloneIsDoneWithoutBeingShown) {
+    using enum DBTQuest::AchieveState;
+    FillTable("dbm_quest", "quest_id, quest_kind, quest_type, cond_count \n 3001, 3, 1, 1 \n 3005, 3, 7, 1");
+    DBModel& db = DBModel::Instance();
+    db.dbTQuestCache().Upsert({.quest_id = 3001, .count = 1, .state = int(Rewarded)});
+    db.dbTQuestCache().Upsert({.quest_id = 3005, .count = 1, .state = int(Achieved)});
+    db.dbTIndustryCache().Upsert({.industry_id = 101, .state = int(DBTIndustry::StateContract::Contracted), .lv = 1});
+    for (const int world : {1, 2})
+        db.dbTWorldRecordCache().Upsert({.world_uid = world, .world_id = world});
+    Tutorial().Init({.tutosteps = {1, 2, 3, 4, 5, 19, 20}});
+    for (const TutorialStep step : {Tuto_Explore05, Tuto_Organization04, Tuto_Guild01})
+        Tutorial().UnlockTutoStep(step);
+
+    // A quest's reward was taken, a merge and a contract made, a second world begun: those steps, and the one of the
+    // contract's popup, are passed over.
+    EXPECT_EQ(FinishDueSteps(), (std::vector{6, 8, 9, 10, 13, 11, 16, 22}));
+    EXPECT_EQ(AppModel::Instance().systemSetting().tutosteps,
+              (std::vector{1, 2, 3, 4, 5, 19, 20, 6, 7, 8, 9, 10, 13, 11, 12, 21, 14, 15, 16, 22}));
 }
 
 TEST(TutorialSteps, NameTheirTexts) {

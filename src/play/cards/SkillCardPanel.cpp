@@ -46,6 +46,10 @@ engine::Vec3 SkillCardPanel::positionSkillCard() const {
     return btnSkillCard->GetObject().Position();
 }
 
+bool SkillCardPanel::IsSkillReady() const {
+    return btnSkillCard->fillAmount() <= 0 && btnSkillCard->IsInteractable();
+}
+
 void SkillCardPanel::OnUpdateSkill(float fill) {
     if (fill <= 0 && btnSkillCard->fillAmount() <= 0)
         return;

@@ -24,6 +24,8 @@ public:
 
     void SetCharaStatus(CharaStatusPtr status, OnHint onHint, OnCharge onCharge);
     engine::Vec3 positionSkillCard() const;
+    /// Its gauge is full and a tap would use the skill.
+    bool IsSkillReady() const;
 
 protected:
     void OnCreated() override;

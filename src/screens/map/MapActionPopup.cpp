@@ -77,14 +77,14 @@ void MapActionPopup::OnClickBuild() {
 }
 
 bool MapActionPopup::CheckActionTutorial() {
-    const TutorialManager& tutorial = TutorialManager::Instance();
+    TutorialManager& tutorial = TutorialManager::Instance();
     const bool isExplore = btnExplore->IsVisible() && tutorial.IsNowStep(TutorialStep::Tuto_Explore01);
     const bool isBuild = !btnBuild->IsCloseFunction() && tutorial.IsNowStep(TutorialStep::Tuto_Build01);
     if (!isExplore && !isBuild)
         return false;
 
     const auto point = [this, isExplore] {
-        const TutorialManager& manager = TutorialManager::Instance();
+        TutorialManager& manager = TutorialManager::Instance();
         if (isExplore)
             manager.ShowPointer(btnExplore->GetObject().Position(), TutoOffsetLeft, ArrowDir::Right);
         else

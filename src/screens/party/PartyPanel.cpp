@@ -51,7 +51,7 @@ void PartyPanel::SetMergeable(bool isMergeable) {
 
 void PartyPanel::ShowTutorial_Party() const {
     using enum TutorialStep;
-    const TutorialManager& tutorial = TutorialManager::Instance();
+    TutorialManager& tutorial = TutorialManager::Instance();
     const auto pointAt = [&](const UIButton& button) {
         engine::layout::Flush();
         tutorial.ShowPointer(button.GetObject().Position(), TutoOffsetParty, ArrowDir::Top);

@@ -2,6 +2,7 @@
 
 #include "data/AppModel.h"
 #include "engine/scene/Component.h"
+#include "screens/tutorial/TutorialRecords.h"
 
 namespace {
 
@@ -61,11 +62,15 @@ void TutorialManager::Init(const SystemSetting& setting) {
         MarkDone(TutorialStep(step));
 }
 
-TutorialStep TutorialManager::NowNeedStep() const {
+TutorialStep TutorialManager::NowNeedStep() {
     const bool isStartup = !IsStartupTutorialEnded();
+    // One pass is enough: a step that can be taken on the player's own comes before the steps that follow it.
     for (const StepRule& rule : TutoPriorities) {
-        if ((rule.step <= EndStartupTutorial) == isStartup && IsNeedStep(rule.step))
+        if ((rule.step <= EndStartupTutorial) != isStartup || !IsNeedStep(rule.step))
+            continue;
+        if (!TutorialRecords::IsTakenOnOwn(rule.step))
             return rule.step;
+        DoneStep(rule.step);
     }
     return None;
 }

@@ -32,9 +32,10 @@ public:
     /// Marks the saved steps as done. It never clears one.
     void Init(const SystemSetting& setting);
 
-    /// The first needed step by priority. The later steps wait for the end of the start-up steps.
-    TutorialStep NowNeedStep() const;
-    bool IsNowStep(TutorialStep step) const { return step == NowNeedStep(); }
+    /// The first needed step by priority. The later steps wait for the end of the start-up steps. A needed step whose
+    /// action the player has taken on their own (`TutorialRecords`) is marked done on the way, and is never due.
+    TutorialStep NowNeedStep();
+    bool IsNowStep(TutorialStep step) { return step == NowNeedStep(); }
     /// Not done, its previous step done, and unlocked if it has to be.
     bool IsNeedStep(TutorialStep step) const;
     bool IsDoneStep(TutorialStep step) const;
@@ -52,7 +53,7 @@ public:
     /// Holds the tutorial back while the day's first log-in bonus is shown.
     bool IsLockTutorial() const { return m_IsLockTutorial; }
     void SetIsLockTutorial(bool locked) { m_IsLockTutorial = locked; }
-    bool CanTutorialPlay() const { return !m_IsLockTutorial && NowNeedStep() != TutorialStep::None; }
+    bool CanTutorialPlay() { return !m_IsLockTutorial && NowNeedStep() != TutorialStep::None; }
     bool IsStartupTutorialEnded() const { return IsDoneStep(EndStartupTutorial); }
     bool IsQuestTutorialEnded() const { return IsDoneStep(EndQuestTutorial); }
     bool IsTutorialEnded() const { return IsDoneStep(EndTutorial); }
