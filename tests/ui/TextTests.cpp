@@ -52,6 +52,26 @@ TEST_F(Texts, JapaneseBreaksByTheRulesAndAgainForANewWidth) {
     EXPECT_EQ(label.GetText(), "あいう。\nえ");
 }
 
+TEST_F(Texts, ALoneCharacterOnTheLastLineIsFoundOnlyInEastAsianTexts) {
+    // Three Japanese characters to a line.
+    auto& label = Label<engine::Text>({35, 100});
+    const std::pair<const char*, bool> cases[] = {
+        {"あいうえおかきくす。", true},
+        {"あいうえおかきす。", false},
+        {"あいうえおかき", true},
+        {"あいうえおかきく", false},
+        {"あいう", false},
+        {"あい\nう", true},
+        {"abcdefgh i", false},
+        {"あいうえおLv.1", false},
+        {"あいうえおか<b>き</b>", true},
+    };
+    for (const auto& [text, isLone] : cases) {
+        label.SetText(text);
+        EXPECT_EQ(TextExtentions::EndsWithLoneCharacter(label.GetLayout()), isLone) << text;
+    }
+}
+
 TEST_F(Texts, AKeyFollowsTheLanguageUntilATextIsSet) {
     engine::Text& caption = The<UIText>("btnGrey/caption");
     EXPECT_EQ(caption.GetText(), "Cancel");

@@ -20,6 +20,7 @@
 #include "ui/base/UIPanel.h"
 #include "ui/base/UIText.h"
 #include "ui/text/EmojiText.h"
+#include "ui/text/TextExtentions.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -96,6 +97,13 @@ std::string Quoted(const std::string& words) {
     return "\"" + engine::EncodeUtf8(shown) + "\"";
 }
 
+/// One character and its closing mark alone on the last line read as a stray, where a language breaks anywhere.
+std::string FaultOfLastLine(engine::Text& text) {
+    return TextExtentions::EndsWithLoneCharacter(text.GetLayout())
+               ? "leaves one character alone on its last line in " + Quoted(finger::TextOf(text.GetObject()))
+               : "";
+}
+
 std::string FaultOfText(engine::Text& text) {
     const std::string& shown = text.GetText();
     if (shown.empty()) {
@@ -115,6 +123,8 @@ std::string FaultOfText(engine::Text& text) {
         return fmt::format("overflows by {:.1f} with {}", std::max(excess.x, excess.y),
                            Quoted(finger::TextOf(text.GetObject())));
     }
+    if (std::string stray = FaultOfLastLine(text); !stray.empty())
+        return stray;
     // The place, to a hundredth of a pixel, is part of the fault, so a text that rolls past its mask, however slowly,
     // never has the same one twice.
     const std::optional<engine::Rect> clipped = ClippedInk(text);
@@ -158,7 +168,7 @@ std::string FaultOfGrowing(engine::Text& text) {
     const engine::Vec2 room = text.GetObject().Size();
     const float excess =
         std::max(text.GetLayout().Size().x - room.x, text.PreferredHeight() - engine::Canvas::ScreenSize().y);
-    return excess > 0.5f ? fmt::format("overflows by {:.1f}", excess) : "";
+    return excess > 0.5f ? fmt::format("overflows by {:.1f}", excess) : FaultOfLastLine(text);
 }
 
 } // namespace

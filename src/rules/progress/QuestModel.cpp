@@ -105,8 +105,8 @@ bool QuestModel::UpsertQuestAchieveState(DBTQuest row, const DBMQuest& quest, in
 void QuestModel::AchieveAction(const DBMQuest& quest) {
     m_AchievedLists[quest.questKind()].insert(quest.quest_id);
     const std::string name = FormatQuestInfo(AppText::GetStrNoBreak(quest.name_key), quest);
-    NoticeManager::Instance().Push(AppRes::ToText(AppRes::Str::msg_quest_achieve_notice) + ":" + AppText::WordGap() +
-                                       name,
+    // The words around the name are the language's own, as is its colon.
+    NoticeManager::Instance().Push(AppRes::ToFormat(AppRes::Str::msg_quest_achieve_notice, name),
                                    NoticeInfo::NoticeType::Normal);
     SendKPILog(quest);
 }

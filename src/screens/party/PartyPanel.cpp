@@ -10,7 +10,7 @@ REGISTER_COMPONENT(PartyPanel);
 
 void PartyPanel::Bind(engine::Fields& fields) {
     UIPanel::Bind(fields);
-    BIND(btnMerge, btnParty, pnlMemberBase, scrParty);
+    BIND(btnMerge, btnParty, pnlMemberBase, pnlNoGuard, scrParty);
 }
 
 void PartyPanel::OnFirstActive() {
@@ -31,6 +31,7 @@ void PartyPanel::SetParty(int64_t gold, const CharaStatusList& members, bool isR
         };
         row.SetCharaStatus(gold, member, {this, showDetail}, {this, enhance});
     });
+    pnlNoGuard->SetActive(members.empty());
     if (isRefreshScroll)
         scrParty->ToScrollTop();
 }

@@ -36,6 +36,8 @@ private:
     engine::Handle<NoticeButton> btnMerge;
     engine::Handle<UISoundButton> btnParty;
     engine::Handle<PartyMemberPanel> pnlMemberBase;
+    /// Shown while the party has nobody in it.
+    engine::Handle<engine::Object> pnlNoGuard;
     engine::Handle<UIScrollRect> scrParty;
     RowList<PartyMemberPanel> m_MemberPanelList;
 };

@@ -8,7 +8,7 @@ REGISTER_COMPONENT(PartySelectPopup);
 
 void PartySelectPopup::Bind(engine::Fields& fields) {
     PartyDeckPopup::Bind(fields);
-    BIND(btnDecide, btnParty);
+    BIND(btnDecide, btnParty, pnlNoGuard);
 }
 
 void PartySelectPopup::SetupEvent() {
@@ -38,6 +38,13 @@ void PartySelectPopup::OnUnlockModal() {
     SetPartyMembers();
     if (TutorialManager::Instance().IsNowStep(TutorialStep::Tuto_Explore01))
         PointAtDecide();
+}
+
+void PartySelectPopup::SetPartyMembers() {
+    PartyDeckPopup::SetPartyMembers();
+    const bool isEmpty = ShownMembers().empty();
+    btnDecide->SetIsInteractable(!isEmpty);
+    pnlNoGuard->SetActive(isEmpty);
 }
 
 void PartySelectPopup::PointAtDecide() const {

@@ -20,11 +20,14 @@ public:
 protected:
     void SetupEvent() override;
     void OnUnlockModal() override;
+    /// A deck without guards cannot go out: the merchant cannot win a fight alone. It may still be edited.
+    void SetPartyMembers() override;
 
 private:
     void PointAtDecide() const;
 
     engine::Handle<UISoundButton> btnDecide;
     engine::Handle<UISoundButton> btnParty;
+    engine::Handle<engine::Object> pnlNoGuard;
     DoneAction doneAction = DoneAction::None;
 };

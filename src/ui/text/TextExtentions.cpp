@@ -3,6 +3,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/widget/Canvas.h"
 
+#include <algorithm>
 #include <regex>
 
 namespace TextExtentions {
@@ -85,6 +86,22 @@ std::string GetHyphenationJpn(const engine::Text& txtComponent, std::string_view
             lineWidth = 0;
     }
     return broken;
+}
+
+bool EndsWithLoneCharacter(const engine::TextLayout& layout) {
+    using Glyph = engine::TextLayout::Glyph;
+    const auto isInk = [](const Glyph& glyph) {
+        return !glyph.isTag && glyph.character > U' ' && glyph.character != U'\u200b';
+    };
+    const std::vector<Glyph>& glyphs = layout.Glyphs();
+    const auto last = std::ranges::find_if(glyphs.rbegin(), glyphs.rend(), isInk);
+    if (last == glyphs.rend() || last->line == 0 ||
+        std::ranges::none_of(glyphs, [](const Glyph& glyph) { return glyph.character >= FirstEastAsianCharacter; }))
+        return false;
+    const auto counts = [line = last->line, &isInk](const Glyph& glyph) {
+        return glyph.line == line && isInk(glyph) && !CHECK_HYP_FRONT(glyph.character);
+    };
+    return std::ranges::count_if(glyphs, counts) <= 1;
 }
 
 bool CanShowTextWithinRange(const engine::Text& txtComponent) {

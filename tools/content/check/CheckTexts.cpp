@@ -1,4 +1,5 @@
 #include "app/AppRes.h"
+#include "app/FormatText.h"
 #include "data/TalentInfo.h"
 #include "data/master/DBMQuest.h"
 #include "tools/content/check/DesignChecks.h"
@@ -23,6 +24,7 @@ const std::map<AppRes::Str, int> ValueCounts = {{format_time_hm, 2},
                                                 {do_lvup, 1},
                                                 {share_def_msg, 1},
                                                 {msg_join_chara, 1},
+                                                {msg_quest_achieve_notice, 1},
                                                 {msg_lock_building, 1},
                                                 {msg_unlock_function, 1},
                                                 {msg_unlock_enchant, 1},
@@ -118,9 +120,44 @@ void CheckLanguage(DesignData& data, const std::string& language, const DesignDa
     }
 }
 
+/// A present's row shows only its first reward, so the info text of one with more names every one: each amount of gold
+/// and gems, as the digits or grouped, and each guard and item by its name.
+void CheckPresentTexts(DesignData& data) {
+    for (const Row& present : data.Table("present")) {
+        const DesignData::Rows details = data.Where("present_detail", "present_id", present.Id());
+        if (details.size() < 2)
+            continue;
+        const std::string key = present.Text("info_key");
+        for (const auto& [language, texts] : data.texts) {
+            const auto info = texts.find(key);
+            if (info == texts.end())
+                continue;
+            const auto names = [&](const std::string& words) { return info->second.find(words) != std::string::npos; };
+            const auto namesAmount = [&](int amount) {
+                return names(std::to_string(amount)) || names(FormatText("{0:#,0}", amount));
+            };
+            const auto namesRow = [&](const char* table, int id) {
+                const Row* row = data.Find(table, id);
+                const auto name = row ? texts.find(row->Text("name_key")) : texts.end();
+                return name == texts.end() || names(name->second);
+            };
+            for (const Row& detail : details) {
+                const bool isNamed = (detail["coin"] == 0 || namesAmount(detail["coin"])) &&
+                                     (detail["vmoney"] == 0 || namesAmount(detail["vmoney"])) &&
+                                     (detail["item_id"] == 0 || namesRow("item", detail["item_id"])) &&
+                                     (detail["character_id"] == 0 || namesRow("character", detail["character_id"]));
+                if (!isNamed)
+                    data.Report(FormatText("texts/{0} {1}", language, key),
+                                FormatText("does not name reward {0} of the present", detail["detail_no"]));
+            }
+        }
+    }
+}
+
 } // namespace
 
 void CheckTexts(DesignData& data) {
+    CheckPresentTexts(data);
     CheckFixedKeys(data);
     CheckTableKeys(data);
     for (const auto& [language, texts] : data.texts)
