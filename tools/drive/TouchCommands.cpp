@@ -104,9 +104,16 @@ void AddCounts(Script& script, Session& session) {
             throw std::runtime_error(words[0] + " shows no number");
         (*noted)[words[0]] = *shown;
     });
-    // A second is time enough for a count to run up, and short enough to catch a view that only catches up later.
-    script.Add("shows NAME OP N|before [N]", "fail unless within a second its number compares so, e.g. == before 1",
-               [&session, noted](const Words& words) {
+    // A second is time enough for a count to run up, and short enough to catch a view that only catches up later. A
+    // count that is to move at once is given a bound in frames.
+    script.Add("shows NAME OP N|before [N] [within FRAMES]",
+               "fail unless within a second, or that many frames, its number compares so, e.g. == before 1 within 2",
+               [&session, noted](const Words& all) {
+                   const bool bounded = all.Count() > 2 && all[all.Count() - 2] == "within";
+                   const Words words({all.All().begin(), all.All().end() - (bounded ? 2 : 0)});
+                   const int frames = bounded ? all.Int(all.Count() - 1) : int(std::lround(1 / Session::FrameTime));
+                   if (frames < 0)
+                       throw std::runtime_error("a count cannot move before it is looked at");
                    if (words[2] == "before" && !noted->contains(words[0]))
                        throw std::runtime_error("no number of " + words[0] + " was noted");
                    const double expected = words[2] != "before"
@@ -117,11 +124,11 @@ void AddCounts(Script& script, Session& session) {
                    const auto holds = [&] {
                        const engine::Object* object = finger::Find(words[0]);
                        const std::optional<double> shown = object ? NumberShown(*object) : std::nullopt;
-                       waitingFor = fmt::format("{} {} {}, which shows {}", words[0], words[1], expected,
-                                                shown ? fmt::format("{}", *shown) : "nothing");
+                       waitingFor = fmt::format("{} {} {} within {} frames, which shows {}", words[0], words[1],
+                                                expected, frames, shown ? fmt::format("{}", *shown) : "nothing");
                        return shown && Compare(*shown, words[1], expected);
                    };
-                   session.WaitUntil(waitingFor, holds, 1);
+                   session.WaitUntil(waitingFor, holds, (float(frames) - 0.5f) * Session::FrameTime);
                });
 }
 
