@@ -38,7 +38,8 @@ public:
 
     void RunFile(const std::filesystem::path& file);
     void Run(std::istream& lines, const std::filesystem::path& name);
-    void RunLine(const std::string& line);
+    /// Answers whether the line held a command.
+    bool RunLine(const std::string& line);
 
     Session& session;
 
@@ -46,6 +47,7 @@ private:
     struct Command {
         std::string name, usage, help;
         std::function<void(const Words&)> run;
+        size_t leastWords = 0;
     };
 
     std::vector<Command> m_Commands;
