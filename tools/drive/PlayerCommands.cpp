@@ -125,8 +125,10 @@ void AddPlayerCommands(Script& script) {
                         SystemSetting setting = AppModel::Instance().systemSetting();
                         setting.tutosteps.resize(TutorialSteps);
                         std::iota(setting.tutosteps.begin(), setting.tutosteps.end(), 1);
-                        for (size_t i = 0; i < words.Count(); ++i)
-                            std::erase(setting.tutosteps, words.Int(i));
+                        for (size_t i = 0; i < words.Count(); ++i) {
+                            if (std::erase(setting.tutosteps, words.Int(i)) == 0)
+                                throw std::runtime_error("no tutorial step " + words[i]);
+                        }
                         AppModel::Instance().SaveSetting(setting);
                     });
     AddPlayerChange(script, "achieve QUEST...", "achieve these quests as play would, their rewards waiting",
