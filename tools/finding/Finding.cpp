@@ -119,11 +119,12 @@ std::optional<finger::Pointing> finger::TutorialHand() {
     const Object* pointer = Find("tutorialPopup/rtAction");
     if (!pointer)
         return {};
-    const auto hand = std::ranges::find_if(pointer->Children(), [](const Object* child) {
-        return child->IsActive() && child->Name().starts_with("hand");
-    });
+    const auto isHand = [](const Object* child) { return child->IsActive() && child->Name().starts_with("hand"); };
+    const auto hand = std::ranges::find_if(pointer->Children(), isHand);
     if (hand == pointer->Children().end())
         return {};
+    if (const auto hands = std::ranges::count_if(pointer->Children(), isHand); hands > 1)
+        throw std::runtime_error(fmt::format("{} hands of the tutorial show at once", hands));
     // The picture, not its pivot, shows where the finger is.
     const auto* image = (*hand)->Get<engine::Image>();
     if (!image || !image->GetSprite())

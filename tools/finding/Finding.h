@@ -29,7 +29,7 @@ struct Pointing {
     engine::Vec2 pulse;
     engine::Vec2 fingertip;
 };
-/// While the tutorial's hand shows. Throws for a hand without a picture.
+/// While the tutorial's hand shows. Throws for a hand without a picture, and when more than one shows.
 std::optional<Pointing> TutorialHand();
 
 } // namespace finger
