@@ -1,30 +1,12 @@
-#include "tools/drive/Script.h"
-#include "tools/drive/Session.h"
+#include "tests/tools/TownScript.h"
 
 #include <gmock/gmock.h>
-
-#include <sstream>
 
 using testing::HasSubstr;
 
 namespace {
 
-/// The town on screen, with a script to play in it.
-class Scripts : public testing::Test {
-protected:
-    void SetUp() override {
-        Play("options --scene Home\nskip-tutorial\ninclude " SOURCE_DIR "/tests/scripts/steps/enter-town.drive\n"
-             "gone pnlPassDay");
-    }
-
-    void Play(const std::string& lines) {
-        std::istringstream stream(lines);
-        script.Run(stream, "test");
-    }
-
-    Session session{{}};
-    Script script{session};
-};
+using Scripts = TownScript;
 
 TEST_F(Scripts, FailWhereTheyWouldHaveLookedAtNothing) {
     const struct {
