@@ -86,6 +86,10 @@ void Script::Add(const std::string& usage, const std::string& help, std::functio
     m_Commands.push_back({usage.substr(0, usage.find(' ')), usage, help, std::move(run), LeastWords(usage)});
 }
 
+void Script::AtEnd(std::function<void()> check) {
+    m_EndChecks.push_back(std::move(check));
+}
+
 std::string Script::Help() const {
     std::string help;
     for (const Command& command : m_Commands)
@@ -113,6 +117,10 @@ void Script::Run(std::istream& lines, const std::filesystem::path& name) {
         // A script that plays nothing would pass having looked at nothing.
         if (played == 0)
             throw std::runtime_error("the script holds no command");
+        if (m_Files.size() == 1) {
+            for (const auto& check : std::exchange(m_EndChecks, {}))
+                check();
+        }
     } catch (const std::exception& error) {
         m_Files.pop_back();
         throw std::runtime_error(fmt::format("{}:{}: {}", name.string(), number, error.what()));

@@ -104,8 +104,15 @@ void AddTutorialCommands(Script& script) {
                });
     script.Add("pointed NAME", "the same, for one, without tapping it",
                [&session, shots](const Words& words) { FollowHand(session, words.From(0), false, *shots); });
-    script.Add("hand-shots PREFIX", "from now on, draw PREFIX-01.png and on each time the hand is on its control",
-               [shots](const Words& words) { *shots = {words[0]}; });
+    script.Add("hand-shots PREFIX",
+               "from now on, draw PREFIX-01.png and on each time the hand is on its control; fail if none is drawn",
+               [&script, shots](const Words& words) {
+                   *shots = {words[0]};
+                   script.AtEnd([shots, prefix = words[0]] {
+                       if (shots->prefix == prefix && shots->taken == 0)
+                           throw std::runtime_error("hand-shots " + prefix + " found the hand on no control");
+                   });
+               });
     script.Add("read STEP...", "wait for the messages of these tutorial steps, in any order, and close them",
                [&](const Words& words) { ReadMessages(session, words); });
 }
