@@ -1,14 +1,11 @@
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
+#include "tests/tools/TownScript.h"
 #include "tools/drive/Finger.h"
-#include "tools/drive/Script.h"
-#include "tools/drive/Session.h"
 #include "tools/drive/Shipped.h"
 #include "ui/base/UIText.h"
 
 #include <gmock/gmock.h>
-
-#include <sstream>
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -18,17 +15,9 @@ using testing::Not;
 namespace {
 
 /// The town on screen, looked over by the audit.
-class Audit : public testing::Test {
+class Audit : public TownScript {
 protected:
-    void SetUp() override {
-        Play("options --scene Home\nskip-tutorial\ninclude " SOURCE_DIR "/tests/scripts/steps/enter-town.drive\n"
-             "gone pnlPassDay");
-    }
-
-    void Play(const std::string& lines) {
-        std::istringstream stream(lines);
-        script.Run(stream, "test");
-    }
+    Audit() : TownScript(true) {}
 
     static void SetText(std::string_view name, std::string text) {
         finger::Require(name).Get<engine::Text>()->SetText(std::move(text));
@@ -38,9 +27,6 @@ protected:
         const auto found = session.GetAudit().Findings().find(object.Path());
         return found != session.GetAudit().Findings().end() ? found->second : "";
     }
-
-    Session session{{.audit = true}};
-    Script script{session};
 };
 
 TEST_F(Audit, FindsEachKindOfFaultThatStaysOnScreen) {

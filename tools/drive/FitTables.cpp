@@ -56,6 +56,31 @@ struct Tally {
     size_t texts = 0;
 };
 
+/// Owns the listeners that watch a label while it is tried.
+struct Watching : engine::Tracked {};
+
+/// Tries every text of the column in the label, and answers how many the label was seen to hold. A column that no row
+/// fills, or one some of whose texts the label never held, is a finding.
+size_t TryColumn(UIText& label, const std::string& name, std::map<std::string, std::string>& found) {
+    const std::string place = label.GetObject().Path() + " as " + name;
+    const tabletexts::Column* column = tabletexts::Named(name);
+    if (!column) {
+        found.emplace(place, "declares a column that no row of the tables fills");
+        return 0;
+    }
+    const Watching watch;
+    std::set<std::string> held;
+    label.SetText("");
+    label.onLayoutDirty.Add(&watch, [&] { held.insert(label.Source()); });
+    Audit::TryWords(label, *column, found);
+    label.onLayoutDirty.Remove(&watch);
+    const auto tried =
+        size_t(std::ranges::count_if(column->texts, [&](const std::string& text) { return held.contains(text); }));
+    if (tried < column->texts.size())
+        found.emplace(place, fmt::format("tried {} of the {} texts of its column", tried, column->texts.size()));
+    return tried;
+}
+
 void Fit(const std::string& source, Value node, Object& parent, std::map<std::string, std::string>& findings,
          Tally& tally) {
     if (!KeepLayout(node))
@@ -78,14 +103,9 @@ void Fit(const std::string& source, Value node, Object& parent, std::map<std::st
     engine::layout::Flush();
     std::map<std::string, std::string> found;
     for (UIText* label : copy.GetAllInChildren<UIText>()) {
-        for (const std::string& name : label->Words()) {
-            const tabletexts::Column* column = tabletexts::Named(name);
-            if (!column)
-                continue;
-            Audit::TryWords(*label, *column, found);
-            ++tally.labels;
-            tally.texts += column->texts.size();
-        }
+        for (const std::string& name : label->Words())
+            tally.texts += TryColumn(*label, name, found);
+        tally.labels += label->Words().empty() ? 0 : 1;
     }
     const std::string place = copy.Path();
     for (auto& [path, fault] : found)
@@ -119,7 +139,7 @@ void FitTables() {
     if (tally.texts == 0)
         throw std::runtime_error("no label declares the words of a table");
     if (!findings.empty())
-        throw std::runtime_error(fmt::format("{} texts of the tables do not fit", findings.size()));
+        throw std::runtime_error(fmt::format("{} faults in the labels that show the tables' texts", findings.size()));
 }
 
 } // namespace

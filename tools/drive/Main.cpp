@@ -69,6 +69,11 @@ int main(int argc, char** argv) {
             faults += audit.Findings().size();
             seen.insert(audit.ViewsSeen().begin(), audit.ViewsSeen().end());
         }
+        // Without a view to look for, every script would seem to open them all.
+        if (everyView && shipped::ViewClasses().empty()) {
+            std::cerr << "the game's scenes hold no popup, view or panel\n";
+            ++faults;
+        }
         for (const std::string& name : everyView ? shipped::ViewClasses() : std::set<std::string>()) {
             if (!seen.contains(name)) {
                 std::cerr << name << ": opened by none of the scripts\n";

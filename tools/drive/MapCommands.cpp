@@ -1,4 +1,5 @@
 #include "data/DBModel.h"
+#include "data/MasterTables.h"
 #include "data/player/DBTIndustry.h"
 #include "engine/scene/Scenes.h"
 #include "home/map/MapCell.h"
@@ -68,8 +69,11 @@ void OpenCells(const Words& words) {
 }
 
 void SignContracts(const Words& industryIds) {
-    for (size_t i = 0; i < industryIds.Count(); ++i)
+    for (size_t i = 0; i < industryIds.Count(); ++i) {
+        if (!DBModel::Instance().dbMIndustryCache().Find(industryIds.Int(i)))
+            throw std::runtime_error("no industry " + industryIds[i]);
         DBModel::Instance().dbTIndustryCache().Upsert({.industry_id = industryIds.Int(i), .state = 1, .lv = 1});
+    }
 }
 
 } // namespace

@@ -40,7 +40,8 @@ RewardInfo RewardOf(const Words& words) {
 }
 
 /// Follows "t_material.material_id=3.count" or "settings.systemSetting.volumeSE" through the files on disk. In a list,
-/// a step is an index, a FIELD=VALUE, or "size"; a row that is not there reads 0.
+/// a step is an index, a FIELD=VALUE, or "size"; a row that is not there reads 0, if the rows of that list that are
+/// there have the fields named, so that a misspelt one does not read as a row that has gone.
 Value SavedValue(const std::string& path) {
     const bool inSettings = path.starts_with("settings.");
     const engine::Platform& platform = engine::Platform::Current();
@@ -48,9 +49,12 @@ Value SavedValue(const std::string& path) {
     if (!sealed)
         throw std::runtime_error("nothing has been saved");
 
+    std::vector<std::string> steps;
+    for (const auto part : std::views::split(path, '.') | std::views::drop(inSettings ? 1 : 0))
+        steps.emplace_back(part.begin(), part.end());
     Value value = Value::Parse(OpenSave(*sealed));
-    for (const auto part : std::views::split(path, '.') | std::views::drop(inSettings ? 1 : 0)) {
-        const std::string step(part.begin(), part.end());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const std::string& step = steps[i];
         if (value.IsMap()) {
             if (!value.Find(step))
                 throw std::runtime_error("no member " + step + " in " + path);
@@ -58,12 +62,20 @@ Value SavedValue(const std::string& path) {
         } else if (step == "size") {
             value = static_cast<int>(value.AsArray().size());
         } else if (const size_t equals = step.find('='); equals != step.npos) {
-            const auto row = std::ranges::find(value.AsArray(), step.substr(equals + 1), [&](const Value& each) {
-                return each[step.substr(0, equals)].ToJson();
-            });
-            if (row == value.AsArray().end())
-                return 0;
-            value = Value(*row);
+            const std::string field = step.substr(0, equals);
+            const Value::Array& rows = value.AsArray();
+            const auto row = std::ranges::find(rows, step.substr(equals + 1),
+                                               [&](const Value& each) { return each[field].ToJson(); });
+            if (row != rows.end()) {
+                value = Value(*row);
+                continue;
+            }
+            const bool hasNext = i + 1 < steps.size();
+            for (const std::string& named : {field, hasNext ? steps[i + 1] : field}) {
+                if (!rows.empty() && !rows.front().Find(named))
+                    throw std::runtime_error("no member " + named + " in the rows of " + path);
+            }
+            return 0;
         } else {
             value = Value(value.AsArray().at(std::stoul(step)));
         }
@@ -113,8 +125,10 @@ void AddPlayerCommands(Script& script) {
                         SystemSetting setting = AppModel::Instance().systemSetting();
                         setting.tutosteps.resize(TutorialSteps);
                         std::iota(setting.tutosteps.begin(), setting.tutosteps.end(), 1);
-                        for (size_t i = 0; i < words.Count(); ++i)
-                            std::erase(setting.tutosteps, words.Int(i));
+                        for (size_t i = 0; i < words.Count(); ++i) {
+                            if (std::erase(setting.tutosteps, words.Int(i)) == 0)
+                                throw std::runtime_error("no tutorial step " + words[i]);
+                        }
                         AppModel::Instance().SaveSetting(setting);
                     });
     AddPlayerChange(script, "achieve QUEST...", "achieve these quests as play would, their rewards waiting",

@@ -51,6 +51,8 @@ int ChooseCell(const Words& words) {
 
 void LevelGuards(const Words& words) {
     CharacterModel& model = CharacterModel::Instance();
+    if (model.GetCharaStatuses().empty())
+        throw std::runtime_error("the guild has no guard to level");
     for (const CharaStatusPtr& guard : model.GetCharaStatuses()) {
         DBTCharacter row = guard->tCharacter();
         row.lv = words.Int(0);

@@ -35,10 +35,13 @@ public:
     /// `usage` is the command's name followed by its arguments.
     void Add(const std::string& usage, const std::string& help, std::function<void(const Words&)> run);
     std::string Help() const;
+    /// Runs the check once the outermost script has played its last line, where it fails the script as a line would.
+    void AtEnd(std::function<void()> check);
 
     void RunFile(const std::filesystem::path& file);
     void Run(std::istream& lines, const std::filesystem::path& name);
-    void RunLine(const std::string& line);
+    /// Answers whether the line held a command.
+    bool RunLine(const std::string& line);
 
     Session& session;
 
@@ -46,11 +49,13 @@ private:
     struct Command {
         std::string name, usage, help;
         std::function<void(const Words&)> run;
+        size_t leastWords = 0;
     };
 
     std::vector<Command> m_Commands;
     /// Of the scripts being run, innermost last.
     std::vector<std::filesystem::path> m_Files;
+    std::vector<std::function<void()>> m_EndChecks;
 };
 
 /// Compares with ==, !=, <, <=, > or >=; any other relation throws.

@@ -21,6 +21,8 @@ struct Content {
     /// The paths of the texts and pictures that are given what they show: those of scenes from the scene's name, those
     /// of templates from the template's.
     std::set<std::string, std::less<>> given;
+    /// Of every object that they make.
+    std::set<std::string, std::less<>> names;
 };
 
 enum class Kind { Other, View, Text, Image };
@@ -53,6 +55,7 @@ bool IsGiven(Kind kind, const engine::Value& settings) {
 
 void Gather(const engine::Value& node, const std::string& path, Content& content) {
     const std::string own = (path.empty() ? "" : path + "/") + node["name"].AsString();
+    content.names.insert(node["name"].AsString());
     if (const engine::Value* components = node.Find("components")) {
         for (const auto& [name, settings] : components->AsMap()) {
             const Kind kind = KindOf(name);
@@ -98,6 +101,10 @@ const Content& Shipped() {
 
 const std::set<std::string>& ViewClasses() {
     return Shipped().viewClasses;
+}
+
+bool IsNamed(std::string_view name) {
+    return Shipped().names.contains(name);
 }
 
 bool IsGiven(std::string_view path) {

@@ -8,6 +8,8 @@ namespace shipped {
 
 /// The classes of all popups, views and panels.
 const std::set<std::string>& ViewClasses();
+/// Whether an object of theirs is called so.
+bool IsNamed(std::string_view name);
 /// Whether its scene, or the template that it was made from, gives the text at that path words of its own (a key or a
 /// text), or the picture a sprite.
 bool IsGiven(std::string_view path);

@@ -1,3 +1,6 @@
+#include "app/RecordFields.h"
+#include "data/DBModel.h"
+#include "data/MasterTables.h"
 #include "engine/physics/HexCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -6,6 +9,7 @@
 #include "tools/drive/Finger.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
+#include "tools/drive/Shipped.h"
 
 #include <fmt/format.h>
 
@@ -28,6 +32,45 @@ Vec2 MiddleOf(Session& session, const std::string& name) {
     return finger::ScreenRect(finger::Require(name)).Center();
 }
 
+bool IsInTree(const engine::Object& object, std::string_view name) {
+    return object.Name() == name ||
+           std::ranges::any_of(object.Children(), [&](const engine::Object* child) { return IsInTree(*child, name); });
+}
+
+/// Whether the game names the object of a row of a design table so, as it names a material's button after its icon.
+bool IsNameOfARow(std::string_view name) {
+    bool found = false;
+    if (!DBModel::ExistInstance())
+        return false;
+    ForEachField(DBModel::Instance().Masters(), [&](std::string_view, const auto& cache) {
+        for (const auto& record : cache.Records()) {
+            ForEachField(record, [&](std::string_view field, const auto& value) {
+                if constexpr (std::is_convertible_v<decltype(value), std::string_view>)
+                    found |= field == "icon_key" && std::string_view(value) == name;
+            });
+        }
+    });
+    return found;
+}
+
+/// For a command that passes when nothing of that name is on screen: fails unless each step of the name is one that
+/// the game gives, in its scenes and templates, after a row of its tables, or to an object that is in a scene now,
+/// shown or not; the copies that it numbers count as their original. A misspelt name would otherwise pass for ever.
+const std::string& GameName(const std::string& name) {
+    for (const auto part : std::views::split(name, '/')) {
+        std::string_view step(part.begin(), part.end());
+        step = step.substr(0, step.find('['));
+        const std::string_view original = step.substr(0, step.find_last_not_of("_0123456789") + 1);
+        const auto isGiven = [&](std::string_view each) {
+            const auto inScene = [&](const engine::Object* scene) { return IsInTree(*scene, each); };
+            return shipped::IsNamed(each) || IsNameOfARow(each) || std::ranges::any_of(engine::scenes::All(), inScene);
+        };
+        if (!step.starts_with('=') && !isGiven(step) && !isGiven(original))
+            throw std::runtime_error(fmt::format("nothing in the game is called {}", step));
+    }
+    return name;
+}
+
 float Timeout(const Words& words) {
     return words.Count() > 1 ? words.Seconds(1) : Session::DefaultTimeout;
 }
@@ -40,11 +83,13 @@ void AddWaits(Script& script, Session& session) {
             words[0], [&] { return std::ranges::any_of(finger::FindAll(words[0]), isReady); }, Timeout(words));
     });
     script.Add("gone NAME [SECONDS]", "wait until it is not on screen", [&](const Words& words) {
-        session.WaitUntil(words[0] + " to go", [&] { return !finger::Find(words[0]); }, Timeout(words));
+        session.Runtime();
+        const std::string& name = GameName(words[0]);
+        session.WaitUntil(name + " to go", [&] { return !finger::Find(name); }, Timeout(words));
     });
     script.Add("if NAME COMMAND", "play the command when it is on screen", [&](const Words& words) {
         session.Runtime();
-        if (finger::Find(words[0]))
+        if (finger::Find(GameName(words[0])))
             script.RunLine(words.From(1));
     });
 }
@@ -104,9 +149,16 @@ void AddCounts(Script& script, Session& session) {
             throw std::runtime_error(words[0] + " shows no number");
         (*noted)[words[0]] = *shown;
     });
-    // A second is time enough for a count to run up, and short enough to catch a view that only catches up later.
-    script.Add("shows NAME OP N|before [N]", "fail unless within a second its number compares so, e.g. == before 1",
-               [&session, noted](const Words& words) {
+    // A second is time enough for a count to run up, and short enough to catch a view that only catches up later. A
+    // count that is to move at once is given a bound in frames.
+    script.Add("shows NAME OP N|before [N] [within FRAMES]",
+               "fail unless within a second, or that many frames, its number compares so, e.g. == before 1 within 2",
+               [&session, noted](const Words& all) {
+                   const bool bounded = all.Count() > 2 && all[all.Count() - 2] == "within";
+                   const Words words({all.All().begin(), all.All().end() - (bounded ? 2 : 0)});
+                   const int frames = bounded ? all.Int(all.Count() - 1) : int(std::lround(1 / Session::FrameTime));
+                   if (frames < 0)
+                       throw std::runtime_error("a count cannot move before it is looked at");
                    if (words[2] == "before" && !noted->contains(words[0]))
                        throw std::runtime_error("no number of " + words[0] + " was noted");
                    const double expected = words[2] != "before"
@@ -117,11 +169,11 @@ void AddCounts(Script& script, Session& session) {
                    const auto holds = [&] {
                        const engine::Object* object = finger::Find(words[0]);
                        const std::optional<double> shown = object ? NumberShown(*object) : std::nullopt;
-                       waitingFor = fmt::format("{} {} {}, which shows {}", words[0], words[1], expected,
-                                                shown ? fmt::format("{}", *shown) : "nothing");
+                       waitingFor = fmt::format("{} {} {} within {} frames, which shows {}", words[0], words[1],
+                                                expected, frames, shown ? fmt::format("{}", *shown) : "nothing");
                        return shown && Compare(*shown, words[1], expected);
                    };
-                   session.WaitUntil(waitingFor, holds, 1);
+                   session.WaitUntil(waitingFor, holds, (float(frames) - 0.5f) * Session::FrameTime);
                });
 }
 
@@ -136,7 +188,7 @@ void AddLooks(Script& script, Session& session) {
     });
     script.Add("count NAME N", "fail unless exactly N of them are on screen", [&](const Words& words) {
         session.Runtime();
-        if (const auto count = std::ssize(finger::FindAll(words[0])); count != words.Int(1))
+        if (const auto count = std::ssize(finger::FindAll(GameName(words[0]))); count != words.Int(1))
             throw std::runtime_error(std::to_string(count) + " called " + words[0] + " are on screen");
     });
     script.Add("pick X Y NAME", "fail unless a ray there hits the hexagon of that name, or \"nothing\"",

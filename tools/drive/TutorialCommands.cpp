@@ -14,6 +14,8 @@ namespace {
 
 /// How long the pulse stays in one place before the hand is taken to point there for good.
 constexpr float SettleTime = 1;
+/// A whole bounce of the hand, out and back, over which its fingertip must stay on the control.
+constexpr float BounceTime = 1;
 
 /// Pictures of the hand, one each time it is found on its control.
 struct HandShots {
@@ -30,16 +32,19 @@ std::string Describe(const engine::Rect& rect) {
                        rect.height);
 }
 
-/// Waits until the fingertip of the tutorial's hand is on the control and, when `tap`, taps there, as a player would.
-/// Until the hand has come to rest it may still show the step before; once it has, pointing anywhere else is a fault.
+/// Waits until the fingertip of the tutorial's hand has stayed on the control for a whole bounce and, when `tap`, taps
+/// there, as a player would. Until the hand has come to rest it may still show the step before; once it has, pointing
+/// anywhere else, even for part of a bounce, is a fault.
 void FollowHand(Session& session, const std::string& name, bool tap, HandShots& shots) {
     std::optional<engine::Vec2> pulse;
     double restingSince = 0;
+    std::optional<double> touchingSince;
     session.WaitUntil("the hand to point at " + name, [&] {
         const auto hand = finger::TutorialHand();
         if (!hand || pulse != hand->pulse) {
             pulse = hand ? std::optional(hand->pulse) : std::nullopt;
             restingSince = session.PlayedSeconds();
+            touchingSince.reset();
             return false;
         }
         const std::vector<engine::Object*> controls = finger::FindAll(name);
@@ -48,10 +53,14 @@ void FollowHand(Session& session, const std::string& name, bool tap, HandShots& 
             return control->LocalRect().Contains(engine::Canvas::ScreenToLocal(*control, hand->fingertip));
         });
         if (touched != controls.end()) {
+            if (!touchingSince)
+                touchingSince = session.PlayedSeconds();
             const engine::Object* hit = engine::input::HitTest(hand->fingertip);
-            return !tap ||
-                   (hit && hit->IsInside(**touched) && finger::IsReady(**touched) && finger::CanPress(**touched));
+            return session.PlayedSeconds() - *touchingSince >= BounceTime &&
+                   (!tap ||
+                    (hit && hit->IsInside(**touched) && finger::IsReady(**touched) && finger::CanPress(**touched)));
         }
+        touchingSince.reset();
         if (controls.empty() || session.PlayedSeconds() - restingSince < SettleTime ||
             !std::ranges::all_of(controls, [](const engine::Object* control) { return finger::IsReady(*control); }))
             return false;
@@ -95,8 +104,15 @@ void AddTutorialCommands(Script& script) {
                });
     script.Add("pointed NAME", "the same, for one, without tapping it",
                [&session, shots](const Words& words) { FollowHand(session, words.From(0), false, *shots); });
-    script.Add("hand-shots PREFIX", "from now on, draw PREFIX-01.png and on each time the hand is on its control",
-               [shots](const Words& words) { *shots = {words[0]}; });
+    script.Add("hand-shots PREFIX",
+               "from now on, draw PREFIX-01.png and on each time the hand is on its control; fail if none is drawn",
+               [&script, shots](const Words& words) {
+                   *shots = {words[0]};
+                   script.AtEnd([shots, prefix = words[0]] {
+                       if (shots->prefix == prefix && shots->taken == 0)
+                           throw std::runtime_error("hand-shots " + prefix + " found the hand on no control");
+                   });
+               });
     script.Add("read STEP...", "wait for the messages of these tutorial steps, in any order, and close them",
                [&](const Words& words) { ReadMessages(session, words); });
 }

@@ -20,6 +20,8 @@ void ExploreAllButOneHive(const Words&) {
     std::vector<DBTMap> locked;
     std::ranges::copy_if(model.GetWorldInfo().t_world.maps, std::back_inserter(locked),
                          [](const DBTMap& map) { return map.IsExist() && map.IsLocked(); });
+    if (std::ranges::none_of(locked, &DBTMap::IsEnemyHive))
+        throw std::runtime_error("the world has no hive left to explore");
     const auto weakest = std::ranges::min_element(
         locked, {}, [](const DBTMap& map) { return std::pair(!map.IsEnemyHive(), map.enemy_lv); });
     for (const DBTMap& map : locked) {

@@ -1,10 +1,14 @@
 #include "tools/finding/Finding.h"
 
+#include "engine/render/Pixels.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widget/Canvas.h"
+#include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 
 #include <fmt/format.h>
+
+#include <map>
 
 using engine::Object;
 using engine::Vec2;
@@ -26,6 +30,38 @@ void Collect(Object& object, std::string_view name, std::vector<Object*>& found)
         found.push_back(&object);
     for (Object* child : object.Children())
         Collect(*child, name, found);
+}
+
+/// Where the ink of a picture that points up reaches furthest: the middle of what it draws half an outline below its
+/// top, as a fraction of the sprite from its bottom left. Measured once for each sprite.
+Vec2 TipOfInk(const engine::Sprite& sprite) {
+    constexpr float HalfOutline = 0.5f;
+    static std::map<std::string, Vec2, std::less<>> measured;
+    if (const auto known = measured.find(sprite.Name()); known != measured.end())
+        return known->second;
+    const engine::Pixels page = sprite.GetTexture().Read();
+    const engine::Rect texels = sprite.Texels();
+    const int left = int(texels.x), top = int(texels.y), width = int(texels.width), height = int(texels.height);
+    const auto isInk = [&](int x, int y) { return (page.At(left + x, top + y) >> 24) >= 0x80; };
+    const auto inked = [&](int y) {
+        return std::ranges::any_of(std::views::iota(0, width), [&](int x) { return isInk(x, y); });
+    };
+    const auto rows = std::views::iota(0, height);
+    const auto first = std::ranges::find_if(rows, inked);
+    if (first == rows.end())
+        throw std::runtime_error(sprite.Name() + " draws nothing");
+    // Lower down, where the outline of a pointed tip has closed, unless it is too thin to have any ink there.
+    int row = std::min(height - 1, *first + int(std::lround(HalfOutline * float(height) / sprite.Size().y)));
+    int from = width, to = -1;
+    for (; to < 0; --row) {
+        for (int x = 0; x < width; ++x) {
+            if (isInk(x, row))
+                from = std::min(from, x), to = x;
+        }
+    }
+    ++row;
+    const Vec2 tip((float(from + to) / 2 + 0.5f) / float(width), 1 - (float(row) + 0.5f) / float(height));
+    return measured[sprite.Name()] = tip;
 }
 
 } // namespace
@@ -83,10 +119,17 @@ std::optional<finger::Pointing> finger::TutorialHand() {
     const Object* pointer = Find("tutorialPopup/rtAction");
     if (!pointer)
         return {};
-    const auto hand = std::ranges::find_if(pointer->Children(), [](const Object* child) {
-        return child->IsActive() && child->Name().starts_with("hand");
-    });
+    const auto isHand = [](const Object* child) { return child->IsActive() && child->Name().starts_with("hand"); };
+    const auto hand = std::ranges::find_if(pointer->Children(), isHand);
     if (hand == pointer->Children().end())
         return {};
-    return Pointing{engine::Canvas::LocalToScreen(*pointer, {0, 0}), engine::Canvas::LocalToScreen(**hand, {0, 0})};
+    if (const auto hands = std::ranges::count_if(pointer->Children(), isHand); hands > 1)
+        throw std::runtime_error(fmt::format("{} hands of the tutorial show at once", hands));
+    // The picture, not its pivot, shows where the finger is.
+    const auto* image = (*hand)->Get<engine::Image>();
+    if (!image || !image->GetSprite())
+        throw std::runtime_error((*hand)->Path() + " shows no picture of a hand");
+    const engine::Rect picture = image->PictureRect();
+    const Vec2 tip = picture.Min() + TipOfInk(image->GetSprite()) * picture.Size();
+    return Pointing{engine::Canvas::LocalToScreen(*pointer, {0, 0}), engine::Canvas::LocalToScreen(**hand, tip)};
 }

@@ -23,13 +23,13 @@ engine::Rect ScreenRect(const engine::Object& element, const engine::Rect& local
 /// All texts that the object and its active descendants show, joined by spaces.
 std::string TextOf(const engine::Object& object);
 
-/// Where the tutorial's hand points: the centre of its pulse, and the fingertip of the hand on show, which is the pivot
-/// of its picture wherever the hand has turned and bounced to.
+/// Where the tutorial's hand points: the centre of its pulse, and the fingertip of the hand on show, where the ink of
+/// its picture, which points up, reaches furthest, wherever the hand has turned and bounced to.
 struct Pointing {
     engine::Vec2 pulse;
     engine::Vec2 fingertip;
 };
-/// While the tutorial's hand shows.
+/// While the tutorial's hand shows. Throws for a hand without a picture, and when more than one shows.
 std::optional<Pointing> TutorialHand();
 
 } // namespace finger

@@ -22,12 +22,14 @@ public:
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount) { m_FillAmount = std::isnan(amount) ? 0 : Clamp01(amount); }
 
+    /// Where the picture lies in the object's rectangle, which it fills unless it keeps its aspect.
+    Rect PictureRect() const;
+
 protected:
     void OnCreated() override;
     void AddShapes(DrawList& list) override;
 
 private:
-    Rect PictureRect() const;
     void AddPicture(DrawList& list, const Rect& rect) const;
     void AddBar(DrawList& list, const Rect& rect) const;
     void AddSector(DrawList& list, const Rect& rect) const;
