@@ -76,6 +76,9 @@ engine::Routine TitlePresenter::CheckServerSetting() {
 }
 
 void TitlePresenter::ApplyServerSetting(const APIRequest& request) {
+    // The reply's date is the server's whatever its body holds.
+    if (request.ResponseUnixTime() != 0)
+        AppTime::Instance().CalcServerTime(request.ResponseUnixTime());
     ResAPISetting setting;
     try {
         setting = JsonParser::Decode<ResAPISetting>(request.ResponseJson().value_or(""));
@@ -83,8 +86,6 @@ void TitlePresenter::ApplyServerSetting(const APIRequest& request) {
         m_ServerStatus = APIStatus::DecodeError;
         return;
     }
-    if (request.ResponseUnixTime() != 0)
-        AppTime::Instance().CalcServerTime(request.ResponseUnixTime());
     AppModel::Instance().SetServerSetting(setting);
     AppManager::Instance().SetAppStartTime(AppTime::UnixTime());
     m_IsValidServerSetting = true;

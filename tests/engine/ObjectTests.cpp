@@ -1,6 +1,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Resources.h"
+#include "engine/scene/CloneRing.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scenes.h"
@@ -91,6 +92,41 @@ TEST_F(Objects, GoAtTheEndOfTheFrameAndEmptyTheirHandles) {
     EXPECT_FALSE(probe);
     EXPECT_THROW(probe->Mark(), std::runtime_error);
     callback();
+}
+
+TEST_F(Objects, InARingAreHandedOutInTurnAndAnEmptyRingHandsOutNothing) {
+    Object& holder = Object::Create("holder");
+    Probe& original = Object::Create("original", &holder).Add<Probe>();
+    CloneRing<Probe> ring;
+    for (const auto& [base, count] : {std::pair<Probe*, int>{nullptr, 3}, {&original, 0}}) {
+        ring.Fill(base, holder, count);
+        EXPECT_EQ(ring.Next(), nullptr);
+        EXPECT_EQ(ring.Next(), nullptr);
+    }
+
+    ring.Fill(&original, holder, 3, {0, 0, -3});
+    EXPECT_FALSE(original.GetObject().IsActive());
+    std::vector<Probe*> turns;
+    for (int i = 0; i < 4; ++i)
+        turns.push_back(ring.Next());
+    EXPECT_EQ(turns[3], turns[0]);
+    EXPECT_NE(turns[1], turns[0]);
+    for (Probe* copy : turns) {
+        EXPECT_FALSE(copy->GetObject().IsActive());
+        EXPECT_EQ(copy->GetObject().LocalPosition(), Vec3(0, 0, -3));
+        EXPECT_EQ(copy->GetObject().Parent(), &holder);
+    }
+
+    // A copy destroyed by others is skipped in its turn; a new fill drops the copies left.
+    turns[1]->GetObject().Destroy();
+    runtime.Step();
+    EXPECT_EQ(ring.Next(), nullptr);
+    EXPECT_EQ(ring.Next(), turns[2]);
+    const Handle<Probe> kept = turns[2];
+    ring.Fill(&original, holder, 1);
+    runtime.Step();
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(holder.Children().size(), 2u);
 }
 
 TEST_F(Objects, ClonesRemapReferencesInsideAndKeepThoseOutside) {

@@ -57,11 +57,19 @@ TEST_F(Startup, TheTermsAreAskedOncePerVersionAndThePlayerIsKept) {
     EXPECT_EQ(players.size(), 1u);
 }
 
-TEST_F(Startup, TheServersDateCorrectsTheClock) {
-    Serve({{200, Sealed("{}"), "Fri, 01 Jan 2100 00:00:00 GMT"}});
-    Start();
-    PassSplash();
-    EXPECT_EQ(AppTime::UnixTime(), 4'102'444'800);
+TEST_F(Startup, TheServersDateCorrectsTheClockAlsoWhenTheSettingCannotBeRead) {
+    const struct {
+        std::string body;
+        const char* date;
+        int64_t time;
+    } cases[] = {{Sealed("{}"), "Fri, 01 Jan 2100 00:00:00 GMT", 4'102'444'800},
+                 {Sealed("{\"tv\":"), "Sat, 01 Jan 2101 00:00:00 GMT", 4'133'980'800}};
+    for (const auto& [body, date, time] : cases) {
+        Serve({{200, body, date}});
+        Start();
+        PassSplash();
+        EXPECT_EQ(AppTime::UnixTime(), time) << date;
+    }
 }
 
 TEST_F(Startup, AnOptionalUpdateCanWaitAndAForcedOneCannot) {

@@ -52,6 +52,8 @@ TEST_F(Settings, HelpKeepsItsPagesAndTriesAMissingOneAgain) {
 
     engine::resources::Override("Help/help01_en", "found");
     engine::resources::Override("Help/tutorial_en", "second");
+    popup.Hide();
+    Settle();
     popup.ShowHelp(nullptr);
     Settle();
     EXPECT_EQ(TextOf(popup, "helpText"), "found");

@@ -49,6 +49,20 @@ TEST(Weather, StaysRedUntilTheNextNoon) {
     EXPECT_NE(weather.weatherType(), WeatherType::Red);
 }
 
+TEST(DamageNumbers, AnEffectorWithoutItsBasesShowsNothing) {
+    engine::Runtime runtime;
+    PlayEffector& effector = engine::Object::Create("effector").Add<PlayEffector>();
+    runtime.Step();
+    effector.ShowDamage({1, 0, 0}, 120, DamageState::Critical);
+    effector.ShowCure({1, 0, 0}, 30);
+    effector.ShowCharaDying({1, 0, 0});
+    effector.ShowBossDying({1, 0, 0});
+    effector.ShowRange({1, 0, 0}, 1, RangeEffect::ColorAttack);
+    runtime.Step();
+    EXPECT_TRUE(effector.ShowingInks().empty());
+    EXPECT_TRUE(effector.GetObject().Children().empty());
+}
+
 TEST(DamageNumbers, ALoneOneRisesFromWhereTheBlowLandsAndFades) {
     const std::function<void(PlayEffector&, engine::Vec3)> shows[] = {
         [](PlayEffector& effector, engine::Vec3 at) { effector.ShowCure(at, 30); },

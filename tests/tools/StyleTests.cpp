@@ -40,6 +40,10 @@ TEST_F(SceneData, WithASlipIsRefusedNamingThePlace) {
         {R"({"Image": {}, "colour": "$ink"})", "node: colour: neither a field"},
         {R"({"Image": {"color": "$inkk"}})", "no value for $inkk"},
         {R"({"component": "FadeView"})", "FadeView.imgBackground: not set"},
+        // An effect pool without its base would show nothing.
+        {R"({"component": "PlayEffector"})", "PlayEffector.m_HitEffectBase: not set"},
+        {R"({"component": "HomeEffectCache", "children": {"m_UIRootCanvas": {"Canvas": {}}}})",
+         "HomeEffectCache.m_IconMoveEffectBase: not set"},
         {R"({"anchor": "middle"})", "no such anchor: middle"},
         {R"({"children": {"a": {"use": "label/name", "words": "quest.nam_key"}}})",
          "node/a: there is no text column quest.nam_key"},

@@ -69,6 +69,26 @@ TEST_F(Views, ACloseCallbackFindsTheParentUnlockedAndMayAskAgain) {
     EXPECT_FALSE(screen.IsLocked());
 }
 
+TEST_F(Views, AMessageAskedForDuringAQuestionWaitsForItsAnswer) {
+    Ask();
+    Settle();
+    popup.ShowMessage("Refused");
+    Settle();
+    EXPECT_EQ(The<engine::Text>("confirmPopup/lblMesasge").GetText(), "Sure?");
+    Tap(At("confirmPopup/btnOk"));
+    Settle();
+    EXPECT_EQ(answers, std::vector{Answer::Ok});
+    EXPECT_FALSE(screen.IsLocked());
+
+    ASSERT_TRUE(popup.IsVisible());
+    EXPECT_EQ(The<engine::Text>("confirmPopup/lblMesasge").GetText(), "Refused");
+    EXPECT_FALSE(At("confirmPopup/btnCancel").IsActive());
+    Tap(At("confirmPopup/btnOk"));
+    Settle();
+    EXPECT_FALSE(popup.IsVisible());
+    EXPECT_EQ(answers, std::vector{Answer::Ok});
+}
+
 TEST_F(Views, LockingReachesEveryKindOfControlAndOutlivesThem) {
     Open("listPopup");
     auto& list = The<UIView>("listPopup");

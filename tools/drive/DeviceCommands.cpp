@@ -72,11 +72,16 @@ void AddDeviceCommands(Script& script) {
     });
     script.Add("clock SECONDS", "move the device's clock forward or back",
                [&](const Words& words) { session.ShiftClock(words.Number(0)); });
-    script.Add("browser opens|fails", "whether the device's browser takes the pages that the game opens",
+    script.Add("browser opens|fails|holds",
+               "whether the device's browser takes the pages that the game opens, or answers only when told so; the "
+               "pages that it holds get the next answer",
                [&](const Words& words) {
-                   if (words[0] != "opens" && words[0] != "fails")
-                       throw std::runtime_error("the browser either opens or fails");
-                   session.SetOpensPages(words[0] == "opens");
+                   if (words[0] == "holds")
+                       session.HoldPages();
+                   else if (words[0] == "opens" || words[0] == "fails")
+                       session.SetOpensPages(words[0] == "opens");
+                   else
+                       throw std::runtime_error("the browser opens, fails or holds");
                });
     script.Add("time running|stopped", "fail unless game time is so", [&](const Words& words) {
         if (const std::string state = engine::TimeScale() > 0 ? "running" : "stopped"; state != words[0])

@@ -43,6 +43,13 @@ Session::Session(Options options) : options(std::move(options)) {
     engine::workers::SetLockstep(true);
 }
 
+void Session::SetOpensPages(bool opens) {
+    m_OpensPages = opens;
+    m_HoldsPages = false;
+    for (std::promise<bool>& page : std::exchange(m_HeldPages, {}))
+        page.set_value(opens);
+}
+
 Session::~Session() {
     Stop();
     engine::Platform::Current() = {};
@@ -56,7 +63,11 @@ void Session::PreparePlatform() {
     }
     platform.wallClock = [this] { return static_cast<double>(options.now) + m_ClockShift + PlayedSeconds(); };
     platform.deviceLanguage = Locales.at(options.language);
-    platform.openAddress = [this](const std::string&) { return engine::Platform::Answered(m_OpensPages); };
+    platform.openAddress = [this](const std::string&) {
+        if (!m_HoldsPages)
+            return engine::Platform::Answered(m_OpensPages);
+        return m_HeldPages.emplace_back().get_future().share();
+    };
     platform.http = engine::HttpClient::Native();
 
     engine::screen::Reset();

@@ -5,6 +5,7 @@
 #include "tools/drive/Audit.h"
 
 #include <functional>
+#include <future>
 
 namespace engine {
 class Renderer;
@@ -53,8 +54,11 @@ public:
     void WaitUntil(const std::string& what, const std::function<bool()>& condition, float seconds = DefaultTimeout);
     /// Moves the device's clock.
     void ShiftClock(double seconds) { m_ClockShift += seconds; }
-    /// Whether the device's browser takes the pages that the game opens, from now on.
-    void SetOpensPages(bool opens) { m_OpensPages = opens; }
+    /// Whether the device's browser takes the pages that the game opens, from now on; the pages that it holds get that
+    /// answer now.
+    void SetOpensPages(bool opens);
+    /// The browser answers nothing until it is told whether it opens pages.
+    void HoldPages() { m_HoldsPages = true; }
     /// All real time played, over restarts.
     double PlayedSeconds() const { return static_cast<double>(m_Frames) * FrameTime; }
 
@@ -73,4 +77,6 @@ private:
     int64_t m_Frames = 0;
     double m_ClockShift = 0;
     bool m_OpensPages = true;
+    bool m_HoldsPages = false;
+    std::vector<std::promise<bool>> m_HeldPages;
 };

@@ -18,6 +18,7 @@ namespace {
 
 struct Content {
     std::set<std::string> viewClasses;
+    std::set<std::string> sceneViewClasses;
     /// The paths of the texts and pictures that are given what they show: those of scenes from the scene's name, those
     /// of templates from the template's.
     std::set<std::string, std::less<>> given;
@@ -53,21 +54,23 @@ bool IsGiven(Kind kind, const engine::Value& settings) {
     return kind == Kind::Text ? has("key") || has("text") : kind == Kind::Image && has("sprite");
 }
 
-void Gather(const engine::Value& node, const std::string& path, Content& content) {
+void Gather(const engine::Value& node, const std::string& path, bool isScene, Content& content) {
     const std::string own = (path.empty() ? "" : path + "/") + node["name"].AsString();
     content.names.insert(node["name"].AsString());
     if (const engine::Value* components = node.Find("components")) {
         for (const auto& [name, settings] : components->AsMap()) {
             const Kind kind = KindOf(name);
-            if (kind == Kind::View)
+            if (kind == Kind::View) {
                 content.viewClasses.insert(name);
-            else if (IsGiven(kind, settings))
+                if (isScene)
+                    content.sceneViewClasses.insert(name);
+            } else if (IsGiven(kind, settings))
                 content.given.insert(own);
         }
     }
     if (const engine::Value* children = node.Find("children")) {
         for (const engine::Value& child : children->AsArray())
-            Gather(child, own, content);
+            Gather(child, own, isScene, content);
     }
 }
 
@@ -83,9 +86,9 @@ Content Read() {
             const engine::Value data = engine::Value::Parse((std::ostringstream() << file.rdbuf()).str());
             if (folder == std::string_view("Scenes")) {
                 for (const engine::Value& node : data.AsArray())
-                    Gather(node, entry.path().filename(), content);
+                    Gather(node, entry.path().filename(), true, content);
             } else {
-                Gather(data, "", content);
+                Gather(data, "", false, content);
             }
         }
     }
@@ -105,6 +108,10 @@ const std::set<std::string>& ViewClasses() {
 
 bool IsNamed(std::string_view name) {
     return Shipped().names.contains(name);
+}
+
+const std::set<std::string>& SceneViewClasses() {
+    return Shipped().sceneViewClasses;
 }
 
 bool IsGiven(std::string_view path) {

@@ -28,7 +28,7 @@ void WorldMap::SetupMaps(const WorldFullInfo& worldFull, int lastMapNo) {
     if (const MapCell* stand = FindCell(m_CurrentMapNo))
         mapPlayer->SetLocalPosition(stand->GetObject().LocalPosition());
     AdjustCenter();
-    CreatePointEffects();
+    m_PointEffects.Fill(m_PointEffectBase, *tfMap, CountPointEffect);
 }
 
 void WorldMap::CreateCells(const WorldFullInfo& worldFull) {
@@ -64,15 +64,6 @@ void WorldMap::SurveyCells() {
         m_ScrollMin = glm::min(m_ScrollMin, cell->GetObject().LocalPosition());
         m_ScrollMax = glm::max(m_ScrollMax, cell->GetObject().LocalPosition());
     }
-}
-
-void WorldMap::CreatePointEffects() {
-    IndexPointEffect = 0;
-    if (!m_PointEffectBase)
-        return;
-    m_PointEffectBase->SetActive(false);
-    while (m_PointEffects.size() < CountPointEffect)
-        m_PointEffects.emplace_back(&m_PointEffectBase->Clone(tfMap));
 }
 
 MapCell* WorldMap::FindCell(int mapNo) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/scene/CloneRing.h"
 #include "engine/scene/Component.h"
 
 #include <map>
@@ -89,7 +90,6 @@ protected:
 private:
     void CreateCells(const WorldFullInfo& worldFull);
     void SurveyCells();
-    void CreatePointEffects();
     /// Leaves only the cells active that the camera can see.
     void CullCells() const;
     void SetTutoArrows(bool (*isWanted)(const MapCell&)) const;
@@ -118,8 +118,7 @@ private:
     int m_CurrentMapNo = 0;
     int m_MapCols = 0;
     bool m_IsEnemyHiveVisible = false;
-    std::vector<engine::Handle<engine::Object>> m_PointEffects;
-    size_t IndexPointEffect = 0;
+    engine::CloneRing<engine::Object> m_PointEffects;
 
     /// The tapped cell, then the other end of its road. While it holds any, the map holds one pause of game time.
     std::vector<engine::Handle<MapCell>> m_RoadPath;

@@ -59,10 +59,10 @@ void WorldMap::SetBuildRoad(int mapNo1, int mapNo2) const {
 
 void WorldMap::SetPointUpEffect(int fromNo, int toNo, bool isPlaySound) {
     const MapCell *from = FindCell(fromNo), *to = FindCell(toNo);
-    if (m_PointEffects.empty() || !from || !to)
+    engine::Object* taken = from && to ? m_PointEffects.Next() : nullptr;
+    if (!taken)
         return;
-    engine::Object& effect = *m_PointEffects[IndexPointEffect];
-    IndexPointEffect = (IndexPointEffect + 1) % m_PointEffects.size();
+    engine::Object& effect = *taken;
 
     engine::tween::KillAll(&effect);
     effect.SetLocalPosition(from->GetObject().LocalPosition() + PointEffectLift);

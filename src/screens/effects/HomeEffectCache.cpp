@@ -9,27 +9,11 @@
 
 namespace {
 
+/// The next effect in turn, unless it is still flying.
 template <class Effector>
-std::vector<engine::Handle<Effector>> MakeRing(Effector* base, engine::Object& parent) {
-    std::vector<engine::Handle<Effector>> ring;
-    if (!base)
-        return ring;
-    base->SetIsVisible(false);
-    for (int i = 0; i < HomeEffectCache::CountEffect; ++i) {
-        Effector& effect = engine::Clone(*base, &parent);
-        effect.GetObject().SetLocalPosition(engine::Vec3(0));
-        effect.GetObject().SetLocalScale(engine::Vec3(1));
-        ring.emplace_back(&effect);
-    }
-    return ring;
-}
-
-template <class Effector>
-Effector* TakeNext(const std::vector<engine::Handle<Effector>>& ring, size_t& index) {
-    if (ring.empty())
-        return nullptr;
-    Effector* effect = ring[std::exchange(index, (index + 1) % ring.size())];
-    return effect->IsVisible() ? nullptr : effect;
+Effector* TakeNext(engine::CloneRing<Effector>& ring) {
+    Effector* effect = ring.Next();
+    return effect && !effect->IsVisible() ? effect : nullptr;
 }
 
 } // namespace
@@ -41,16 +25,16 @@ void HomeEffectCache::Bind(engine::Fields& fields) {
 }
 
 void HomeEffectCache::OnFirstActive() {
-    m_IconMoveEffects = MakeRing(m_IconMoveEffectBase.Get(), GetObject());
-    m_ParticleMoveEffects = MakeRing(m_ParticleMoveEffectBase.Get(), GetObject());
+    m_IconMoveEffects.Fill(m_IconMoveEffectBase, GetObject(), CountEffect);
+    m_ParticleMoveEffects.Fill(m_ParticleMoveEffectBase, GetObject(), CountEffect);
 }
 
 IconMoveEffector* HomeEffectCache::AssignIconMoveEffect() {
-    return TakeNext(m_IconMoveEffects, IndexIconMoveEffect);
+    return TakeNext(m_IconMoveEffects);
 }
 
 ParticleMoveEffector* HomeEffectCache::AssignParticleMoveEffect() {
-    return TakeNext(m_ParticleMoveEffects, IndexParticleMoveEffect);
+    return TakeNext(m_ParticleMoveEffects);
 }
 
 engine::Vec3 HomeEffectCache::ConvWorldToUIPosition(engine::Vec3 worldPosition) const {

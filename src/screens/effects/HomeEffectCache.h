@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/CloneRing.h"
 
 namespace engine {
 class Canvas;
@@ -29,9 +29,7 @@ protected:
 private:
     engine::Handle<engine::Canvas> m_UIRootCanvas;
     engine::Handle<IconMoveEffector> m_IconMoveEffectBase;
-    std::vector<engine::Handle<IconMoveEffector>> m_IconMoveEffects;
-    size_t IndexIconMoveEffect = 0;
+    engine::CloneRing<IconMoveEffector> m_IconMoveEffects;
     engine::Handle<ParticleMoveEffector> m_ParticleMoveEffectBase;
-    std::vector<engine::Handle<ParticleMoveEffector>> m_ParticleMoveEffects;
-    size_t IndexParticleMoveEffect = 0;
+    engine::CloneRing<ParticleMoveEffector> m_ParticleMoveEffects;
 };

@@ -7,15 +7,6 @@
 
 REGISTER_COMPONENT(PlayEffector);
 
-template <class Effect>
-void PlayEffector::Pool<Effect>::Fill(engine::Object& parent, int count, float z) {
-    base->GetObject().SetActive(false);
-    while (std::ssize(copies) < count) {
-        copies.emplace_back(&engine::Clone(*base, &parent));
-        copies.back()->GetObject().SetLocalPosition({0, 0, z});
-    }
-}
-
 void PlayEffector::Bind(engine::Fields& fields) {
     fields.Bind("m_HitEffectBase", m_HitEffects.base);
     fields.Bind("m_DyingEffectBase", m_DyingEffects.base);
@@ -25,29 +16,37 @@ void PlayEffector::Bind(engine::Fields& fields) {
 }
 
 void PlayEffector::OnCreated() {
-    m_HitEffects.Fill(GetObject(), CountEffect, ZOffset);
-    m_DyingEffects.Fill(GetObject(), CountEffect, ZOffset);
-    m_BossDyingEffects.Fill(GetObject(), CountBossEffect, ZOffset);
-    m_DamgeEffects.Fill(GetObject(), CountEffect, ZOffset);
-    m_RangeEffects.Fill(GetObject(), CountRangeEffect, 0);
+    const engine::Vec3 front(0, 0, ZOffset);
+    m_HitEffects.ring.Fill(m_HitEffects.base, GetObject(), CountEffect, front);
+    m_DyingEffects.ring.Fill(m_DyingEffects.base, GetObject(), CountEffect, front);
+    m_BossDyingEffects.ring.Fill(m_BossDyingEffects.base, GetObject(), CountBossEffect, front);
+    m_DamgeEffects.ring.Fill(m_DamgeEffects.base, GetObject(), CountEffect, front);
+    m_RangeEffects.ring.Fill(m_RangeEffects.base, GetObject(), CountRangeEffect);
+}
+
+void PlayEffector::Burst(Pool<HitEffect>& pool, engine::Vec3 pos) {
+    if (HitEffect* effect = pool.ring.Next())
+        effect->Show(pos);
 }
 
 void PlayEffector::ShowDamage(engine::Vec3 pos, int damage, DamageState state) {
     const std::vector<marks::Showing> showing = ShowingMarks();
-    m_DamgeEffects.Next().ShowDamge(pos, damage, state, showing, Sight(pos));
+    if (DamageEffect* number = m_DamgeEffects.ring.Next())
+        number->ShowDamge(pos, damage, state, showing, Sight(pos));
     if (damage > 0)
-        m_HitEffects.Next().Show(pos);
+        Burst(m_HitEffects, pos);
 }
 
 void PlayEffector::ShowCure(engine::Vec3 pos, int cure) {
     const std::vector<marks::Showing> showing = ShowingMarks();
-    m_DamgeEffects.Next().ShowCure(pos, cure, showing, Sight(pos));
+    if (DamageEffect* number = m_DamgeEffects.ring.Next())
+        number->ShowCure(pos, cure, showing, Sight(pos));
 }
 
 std::vector<engine::Rect> PlayEffector::ShowingInks() {
     std::vector<engine::Rect> inks;
-    for (const engine::Handle<DamageEffect>& each : m_DamgeEffects.copies)
-        if (const std::optional<engine::Rect> ink = each->InkInWorld())
+    for (const engine::Handle<DamageEffect>& each : m_DamgeEffects.ring.Copies())
+        if (const std::optional<engine::Rect> ink = each ? each->InkInWorld() : std::nullopt)
             inks.push_back(*ink);
     return inks;
 }
@@ -67,13 +66,15 @@ std::optional<engine::Rect> PlayEffector::Sight(engine::Vec3 pos) const {
 
 std::vector<marks::Showing> PlayEffector::ShowingMarks() {
     std::vector<marks::Showing> showing;
-    for (size_t i = 0; i < m_DamgeEffects.copies.size(); ++i)
-        if (i != m_DamgeEffects.index)
-            if (const std::optional<marks::Showing> mark = m_DamgeEffects.copies[i]->Showing())
+    const std::vector<engine::Handle<DamageEffect>>& numbers = m_DamgeEffects.ring.Copies();
+    for (size_t i = 0; i < numbers.size(); ++i)
+        if (i != m_DamgeEffects.ring.Index() && numbers[i])
+            if (const std::optional<marks::Showing> mark = numbers[i]->Showing())
                 showing.push_back(*mark);
     return showing;
 }
 
 void PlayEffector::ShowRange(engine::Vec3 pos, float rangeScale, engine::Color color) {
-    m_RangeEffects.Next().ShowRange(pos, rangeScale, color);
+    if (RangeEffect* ring = m_RangeEffects.ring.Next())
+        ring->ShowRange(pos, rangeScale, color);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/scene/CloneRing.h"
 #include "stage/scenery/DamageEffect.h"
 #include "stage/scenery/HitEffect.h"
 
-/// The effects of a fight. Each kind comes from a fixed pool whose copies are used in turn, finished or not.
+/// The effects of a fight. Each kind comes from a fixed pool whose copies are used in turn, finished or not; a pool
+/// without its base shows nothing.
 class PlayEffector : public engine::Component {
 public:
     static constexpr int CountBossEffect = 5;
@@ -17,8 +19,8 @@ public:
     /// Positive damage, which is an enemy's, also strikes a spark.
     void ShowDamage(engine::Vec3 pos, int damage, DamageState state);
     void ShowCure(engine::Vec3 pos, int cure);
-    void ShowCharaDying(engine::Vec3 pos) { m_DyingEffects.Next().Show(pos); }
-    void ShowBossDying(engine::Vec3 pos) { m_BossDyingEffects.Next().Show(pos); }
+    void ShowCharaDying(engine::Vec3 pos) { Burst(m_DyingEffects, pos); }
+    void ShowBossDying(engine::Vec3 pos) { Burst(m_BossDyingEffects, pos); }
     void ShowRange(engine::Vec3 pos, float rangeScale, engine::Color color);
     /// Where the ink of each number and mark on show is in the world.
     std::vector<engine::Rect> ShowingInks();
@@ -30,12 +32,10 @@ private:
     template <class Effect>
     struct Pool {
         engine::Handle<Effect> base;
-        std::vector<engine::Handle<Effect>> copies;
-        size_t index = 0;
-
-        void Fill(engine::Object& parent, int count, float z);
-        Effect& Next() { return *copies[std::exchange(index, (index + 1) % copies.size())]; }
+        engine::CloneRing<Effect> ring;
     };
+
+    static void Burst(Pool<HitEffect>& pool, engine::Vec3 pos);
 
     /// What the stage's camera shows, in the world, about the height of that point.
     std::optional<engine::Rect> Sight(engine::Vec3 pos) const;

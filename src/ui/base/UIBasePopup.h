@@ -32,6 +32,8 @@ public:
 
 protected:
     void OnCreated() override { scaleBackup = GetObject().LocalScale(); }
+    /// A popup answers one request at a time: one asked for while it is open is shown after it has closed.
+    bool WaitsForClose() const override { return true; }
     void OnShowTransition(float t) override;
     void OnHideTransition(float t) override;
     /// Runs twice at the end of each show; a popup that must act once keeps a flag.

@@ -27,25 +27,33 @@ void UIView::Unlock() {
 }
 
 void UIView::Show(OnViewEvent onClose) {
-    ComeToFront(std::move(onClose));
-    OnPrepare();
-    StartShowTransition();
+    Open({.onClose = std::move(onClose)});
 }
 
 void UIView::Show(const std::any& param, OnViewEvent onClose) {
-    ComeToFront(std::move(onClose));
-    OnPrepareWith(param);
-    StartShowTransition();
+    Open({.param = param, .onClose = std::move(onClose)});
 }
 
 void UIView::ShowModal(UIView* parent, OnViewEvent onClose) {
-    LockParent(parent);
-    Show(std::move(onClose));
+    Open({.isModal = true, .parent = parent, .onClose = std::move(onClose)});
 }
 
 void UIView::ShowModal(UIView* parent, const std::any& param, OnViewEvent onClose) {
-    LockParent(parent);
-    Show(param, std::move(onClose));
+    Open({.isModal = true, .parent = parent, .param = param, .onClose = std::move(onClose)});
+}
+
+void UIView::Open(Request request) {
+    // A view made inactive by hand has closed too, if without its callback.
+    if (WaitsForClose() && m_IsOpen && IsVisible()) {
+        m_Waiting.push_back(std::move(request));
+        return;
+    }
+    if (request.isModal)
+        LockParent(request.parent.Get());
+    m_IsOpen = true;
+    ComeToFront(std::move(request.onClose));
+    request.param ? OnPrepareWith(*request.param) : OnPrepare();
+    StartShowTransition();
 }
 
 void UIView::LockParent(UIView* parent) {
@@ -93,7 +101,14 @@ void UIView::OnEndHide() {
     SetIsVisible(false);
     GetObject().MoveToBack();
     onChangeSibiling(*this);
+    m_IsOpen = false;
     onViewClose(*this);
     if (parent)
         parent->OnUnlockModal();
+    // The callback may have shown the view again, and then the waiting request keeps waiting.
+    if (!m_Waiting.empty() && !m_IsOpen) {
+        Request next = std::move(m_Waiting.front());
+        m_Waiting.pop_front();
+        Open(std::move(next));
+    }
 }

@@ -4,11 +4,17 @@
 #include "ui/base/UIComponent.h"
 
 #include <any>
+#include <deque>
+#include <optional>
 
 class UIReactionController;
 
 /// A screen or popup. It comes and goes with a transition on real time, during which its input is locked, and can be
 /// shown over a parent that stays locked until it has closed. A hidden view stays locked until its next show has ended.
+/// A view that waits for its close (every popup) takes a show asked for while it is open, or still closing, as the next
+/// in turn: it keeps the present parent and callback, and shows the waiting request once it has closed, so that every
+/// parent is unlocked and every callback runs once. Such a view fills itself in `OnPrepare` or `OnPrepareWith`, which
+/// run when the request is served.
 class UIView : public UIComponent<>, public IUILocker {
 public:
     using OnViewEvent = engine::Callback<UIView&>;
@@ -52,6 +58,8 @@ public:
 protected:
     /// A modal child has closed.
     virtual void OnUnlockModal() {}
+    /// Whether a show asked for while the view is open waits for it to close, rather than taking its place.
+    virtual bool WaitsForClose() const { return false; }
     /// The view is active, and its show transition is about to start.
     virtual void OnPrepare() {}
     virtual void OnPrepareWith(const std::any& /*param*/) {}
@@ -64,6 +72,16 @@ protected:
     engine::Handle<UIView> parentView;
 
 private:
+    /// One show, as it was asked for.
+    struct Request {
+        bool isModal = false;
+        engine::Handle<UIView> parent;
+        std::optional<std::any> param;
+        OnViewEvent onClose;
+    };
+
+    /// Shows at once, or queues the request while an earlier one is open.
+    void Open(Request request);
     void LockParent(UIView* parent);
     void ComeToFront(OnViewEvent onClose);
     void StartShowTransition();
@@ -73,4 +91,7 @@ private:
     engine::RoutineHandle m_ShowTransition;
     engine::RoutineHandle m_HideTransition;
     bool m_IsLocked = false;
+    /// From a show to the end of its hide.
+    bool m_IsOpen = false;
+    std::deque<Request> m_Waiting;
 };

@@ -34,11 +34,11 @@ void ConfirmPopup::OnFirstActive() {
 }
 
 void ConfirmPopup::ShowConfirm(UIView* parent, std::string message, engine::Callback<DoneAction> onClose) {
-    Open(parent, std::move(message), true, std::move(onClose));
+    ShowModal(parent, Content{std::move(message), true}, {this, [this, onClose] { onClose(doneAction); }});
 }
 
 void ConfirmPopup::ShowMessage(std::string message) {
-    Open(nullptr, std::move(message), false, {});
+    ShowModal(nullptr, Content{std::move(message), false}, {});
 }
 
 void ConfirmPopup::ServeUnopenedPages() {
@@ -48,10 +48,10 @@ void ConfirmPopup::ServeUnopenedPages() {
         }};
 }
 
-void ConfirmPopup::Open(UIView* parent, std::string message, bool isQuestion, engine::Callback<DoneAction> onClose) {
+void ConfirmPopup::OnPrepareWith(const std::any& param) {
+    const auto& content = std::any_cast<const Content&>(param);
     if (btnCancel)
-        btnCancel->GetObject().SetActive(isQuestion);
-    lblMesasge->SetText(std::move(message));
+        btnCancel->GetObject().SetActive(content.isQuestion);
+    lblMesasge->SetText(content.message);
     doneAction = DoneAction::Cancel;
-    ShowModal(parent, {this, [this, onClose] { onClose(doneAction); }});
 }

@@ -5,7 +5,8 @@
 #include "ui/base/UISoundButton.h"
 
 /// Asks a yes-or-no question, or tells something with the OK button alone. Reports once, after the popup has closed;
-/// anything but the OK button is `Cancel`.
+/// anything but the OK button is `Cancel`. Asked while it is open, it keeps the present text and shows the new one
+/// after it has closed.
 class ConfirmPopup : public UIBasePopup {
 public:
     enum class DoneAction { Cancel, Ok };
@@ -19,9 +20,14 @@ public:
 
 protected:
     void OnFirstActive() override;
+    void OnPrepareWith(const std::any& param) override;
 
 private:
-    void Open(UIView* parent, std::string message, bool isQuestion, engine::Callback<DoneAction> onClose);
+    /// What one showing says.
+    struct Content {
+        std::string message;
+        bool isQuestion = false;
+    };
 
     DoneAction doneAction = DoneAction::Cancel;
     engine::Handle<engine::Text> lblMesasge;
