@@ -1,26 +1,29 @@
 #pragma once
 
+#include "stage/scenery/MarkPlacement.h"
+
 #include <filesystem>
 #include <optional>
 
 class Session;
 
-/// Watches the numbers and marks of a fight frame by frame: how much of its ink any one on show covers of another's,
-/// in the pixels of the stage camera's picture. The bend of the horizon then warps that picture smoothly and one to
-/// one, which moves no ink onto other ink; it only tilts what is near the edges.
+/// Watches the numbers and marks of a fight frame by frame: how close the inks of any two on show come, against the
+/// clearance that they are meant to keep, in canvas units of the stage camera's picture. The bend of the horizon then
+/// warps that picture smoothly and one to one, which moves no ink onto other ink; it only tilts what is near the edges.
 class MarkProbe {
 public:
-    /// Marks may cover this part of the smaller one's ink.
-    static constexpr float MostOverlap = 0.25f;
-
     /// Measures the present frame. The first frame that shows more marks than any before is drawn into the picture.
     void Measure(Session& session, const std::optional<std::filesystem::path>& busiestShot = {});
 
     struct Figures {
-        float worstOverlap = 0;
+        /// The two that came closest against their clearance, over all frames; not seen while no two showed at once.
+        marks::Closest closest;
         /// In seconds played.
-        double worstAt = 0;
+        double closestAt = 0;
         int mostOnShow = 0;
+
+        /// Why what was seen fails, or nothing when it holds: it fails too when fewer than `least` ever showed at once.
+        std::optional<std::string> Fault(int least) const;
     };
     const Figures& Measured() const { return m_Figures; }
 

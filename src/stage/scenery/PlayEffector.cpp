@@ -34,25 +34,25 @@ void PlayEffector::OnCreated() {
 
 void PlayEffector::ShowDamage(engine::Vec3 pos, int damage, DamageState state) {
     const std::vector<marks::Showing> showing = ShowingMarks();
-    m_DamgeEffects.Next().ShowDamge(pos, damage, state, showing, Sight(pos));
+    m_DamgeEffects.Next().ShowDamge(pos, damage, state, showing, View(pos));
     if (damage > 0)
         m_HitEffects.Next().Show(pos);
 }
 
 void PlayEffector::ShowCure(engine::Vec3 pos, int cure) {
     const std::vector<marks::Showing> showing = ShowingMarks();
-    m_DamgeEffects.Next().ShowCure(pos, cure, showing, Sight(pos));
+    m_DamgeEffects.Next().ShowCure(pos, cure, showing, View(pos));
 }
 
-std::vector<engine::Rect> PlayEffector::ShowingInks() {
-    std::vector<engine::Rect> inks;
+std::vector<marks::Ink> PlayEffector::ShowingInks() {
+    std::vector<marks::Ink> inks;
     for (const engine::Handle<DamageEffect>& each : m_DamgeEffects.copies)
-        if (const std::optional<engine::Rect> ink = each->InkInWorld())
+        if (const std::optional<marks::Ink> ink = each->InkInWorld())
             inks.push_back(*ink);
     return inks;
 }
 
-std::optional<engine::Rect> PlayEffector::Sight(engine::Vec3 pos) const {
+marks::View PlayEffector::View(engine::Vec3 pos) const {
     if (!PostEffectRoundHorizon::ExistInstance())
         return {};
     const PostEffectRoundHorizon& bend = PostEffectRoundHorizon::Instance();
@@ -61,8 +61,15 @@ std::optional<engine::Rect> PlayEffector::Sight(engine::Vec3 pos) const {
         return {};
     const engine::Vec2 seen = bend.WorldToScreenPoint(*camera, pos), screen = engine::screen::Size();
     const auto world = [&](engine::Vec2 point) { return engine::Vec2(bend.ScreenToWorldPoint(*camera, point)); };
-    return engine::Rect::FromCorners({world({0, seen.y}).x, -std::numeric_limits<float>::infinity()},
-                                     {world({screen.x, seen.y}).x, world({seen.x, screen.y}).y});
+    const engine::Rect sight =
+        engine::Rect::FromCorners({world({0, seen.y}).x, -std::numeric_limits<float>::infinity()},
+                                  {world({screen.x, seen.y}).x, world({seen.x, screen.y}).y});
+    const engine::Vec3 low = pos - engine::Vec3(0, 1, 0);
+    const auto length = [&](engine::Vec3 step) {
+        return glm::distance(bend.WorldToScreenPoint(*camera, low + step), bend.WorldToScreenPoint(*camera, low));
+    };
+    constexpr float Step = 0.1f;
+    return {sight, length({Step, 0, 0}) / length({0, Step, 0})};
 }
 
 std::vector<marks::Showing> PlayEffector::ShowingMarks() {

@@ -20,8 +20,8 @@ public:
     void ShowCharaDying(engine::Vec3 pos) { m_DyingEffects.Next().Show(pos); }
     void ShowBossDying(engine::Vec3 pos) { m_BossDyingEffects.Next().Show(pos); }
     void ShowRange(engine::Vec3 pos, float rangeScale, engine::Color color);
-    /// Where the ink of each number and mark on show is in the world.
-    std::vector<engine::Rect> ShowingInks();
+    /// Where the ink of each number and mark on show is in the world, and how tall its digits are.
+    std::vector<marks::Ink> ShowingInks();
 
 protected:
     void OnCreated() override;
@@ -37,8 +37,9 @@ private:
         Effect& Next() { return *copies[std::exchange(index, (index + 1) % copies.size())]; }
     };
 
-    /// What the stage's camera shows, in the world, about the height of that point.
-    std::optional<engine::Rect> Sight(engine::Vec3 pos) const;
+    /// How the stage's camera shows the place about that point: what is in sight, in the world, about its height, and
+    /// how narrow the bent picture is a unit below it, lower than any mark from there starts.
+    marks::View View(engine::Vec3 pos) const;
     /// The numbers and marks on show, but for the one that is to be shown next, which the next show takes over.
     std::vector<marks::Showing> ShowingMarks();
 
