@@ -123,8 +123,8 @@ TEST(DamageNumbers, KeepAGapOfAThirdOfADigitWhileTheyShow) {
         }
         const std::string name = fmt::format("{} s between blows on {} foes", test.interval, test.foes.size());
         EXPECT_TRUE(closest.seen) << name;
-        EXPECT_TRUE(closest.IsClear()) << name << ": " << closest.gap << " apart against " << closest.clearance;
-        EXPECT_GT(closest.clearance, 0.05f) << name;
+        EXPECT_GE(closest.gap, closest.digit / 3) << name << ": digits " << closest.digit << " tall";
+        EXPECT_GT(closest.digit, 0.2f) << name;
         EXPECT_LT(reach, test.reach) << name;
     }
 }
@@ -144,6 +144,7 @@ TEST(DamageNumbers, GapIsMeasuredBetweenTheNearestInkAsSeen) {
     EXPECT_TRUE(flat.seen);
     EXPECT_NEAR(flat.gap, 0.15f, 1e-5f);
     EXPECT_NEAR(flat.clearance, 0.2f, 1e-5f);
+    EXPECT_NEAR(flat.digit, 0.6f, 1e-5f);
     EXPECT_FALSE(flat.IsClear());
     const marks::Closest wide = marks::ClosestPair(row, [](Vec2 point) { return Vec2(point.x * 2, point.y); });
     EXPECT_NEAR(wide.gap, 0.3f, 1e-5f);

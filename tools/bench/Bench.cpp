@@ -162,7 +162,8 @@ MarkProbe::Figures Bench::WatchMarks(double seconds) {
         probe.Measure(m_Session, shot);
     }
     const marks::Closest& closest = probe.Measured().closest;
-    fmt::print(stderr, "{:8.2f} units between the closest marks, against {:.2f}\n", closest.gap, closest.clearance);
+    fmt::print(stderr, "{:8.2f} units between the closest marks, against {:.2f}\n", closest.gap,
+               closest.digit * MarkProbe::LeastGapOfDigit);
     return probe.Measured();
 }
 
@@ -234,8 +235,7 @@ std::vector<Figure> Bench::Run(bool brief) {
         {"fight_draw_calls", static_cast<double>(fight.drawCalls), AtMost, 40},
         {"home_draw_calls", static_cast<double>(home.drawCalls), AtMost, 60},
         {"fight_speed", FightSeconds / fightTime, AtLeast, 100},
-        // Against the clearance that the two closest were to keep; none when no two showed at once.
-        {"mark_gap_vs_clearance", marks.closest.seen ? marks.closest.gap / marks.closest.clearance : 0, AtLeast, 1},
+        {"mark_gap_vs_least", marks.GapVsLeast(), AtLeast, 1},
         {"marks_on_show", static_cast<double>(marks.mostOnShow), AtLeast, 2},
         {"first_frame_vs_bare", launch, AtMost, 2},
         {"scene_load_frames", sceneChange / Session::FrameTime, AtMost, 6},

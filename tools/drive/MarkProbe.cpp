@@ -44,8 +44,12 @@ std::optional<std::string> MarkProbe::Figures::Fault(int least) const {
         return fmt::format("at most {} marks showed at once, fewer than {}", mostOnShow, least);
     if (!closest.seen)
         return "no two marks showed at once";
-    if (!closest.IsClear())
-        return fmt::format("two marks came {:.2f} units apart at {:.1f} s, closer than their {:.2f}", closest.gap,
-                           closestAt, closest.clearance);
+    if (GapVsLeast() < 1)
+        return fmt::format("two marks came {:.2f} units apart at {:.1f} s, closer than a third of a digit, {:.2f}",
+                           closest.gap, closestAt, closest.digit * LeastGapOfDigit);
     return {};
+}
+
+double MarkProbe::Figures::GapVsLeast() const {
+    return closest.seen && closest.digit > 0 ? closest.gap / (closest.digit * LeastGapOfDigit) : 0;
 }

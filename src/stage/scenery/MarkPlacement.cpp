@@ -151,9 +151,9 @@ Closest ClosestPair(std::span<const Ink> inks, const Seen& seen) {
             } else {
                 gap *= std::min(digits[i].second, digits[j].second);
             }
-            const float clearance = Clearance(digits[i].first, digits[j].first);
-            if (gap - clearance < closest.Margin())
-                closest = {gap, clearance, true};
+            const float digit = std::min(digits[i].first, digits[j].first);
+            if (const float clearance = Clearance(digit, digit); gap - clearance < closest.Margin())
+                closest = {gap, clearance, digit, true};
         }
     return closest;
 }

@@ -64,6 +64,8 @@ using Seen = std::function<engine::Vec2(engine::Vec2)>;
 struct Closest {
     float gap = std::numeric_limits<float>::infinity();
     float clearance = 0;
+    /// The height of a digit of the smaller of the two.
+    float digit = 0;
     /// Whether any two were on show.
     bool seen = false;
     /// How far the gap reaches beyond the clearance: less than zero when it falls short, endless when none was seen.
