@@ -162,8 +162,9 @@ MarkProbe::Figures Bench::WatchMarks(double seconds) {
         probe.Measure(m_Session, shot);
     }
     const marks::Closest& closest = probe.Measured().closest;
-    fmt::print(stderr, "{:8.2f} units between the closest marks, against {:.2f}\n", closest.gap,
-               closest.digit * MarkProbe::LeastGapOfDigit);
+    if (closest.seen)
+        fmt::print(stderr, "{:8.2f} units between the closest marks, against {:.2f}\n", closest.gap,
+                   closest.digit * MarkProbe::LeastGapOfDigit);
     return probe.Measured();
 }
 

@@ -106,8 +106,11 @@ void WatchMarks(Session& session, const Words& words) {
         probe.Measure(session, shot);
     }
     const MarkProbe::Figures& measured = probe.Measured();
-    std::cout << fmt::format("marks: at most {} on show, the closest {:.2f} units apart against {:.2f} at {:.1f} s\n",
-                             measured.mostOnShow, measured.closest.gap, measured.closest.clearance, measured.closestAt);
+    const marks::Closest& closest = measured.closest;
+    std::cout << fmt::format("marks: at most {} on show, ", measured.mostOnShow)
+              << (closest.seen ? fmt::format("the closest {:.2f} units apart against {:.2f} at {:.1f} s\n", closest.gap,
+                                             closest.digit * MarkProbe::LeastGapOfDigit, measured.closestAt)
+                               : "never two at once\n");
     if (const std::optional<std::string> fault = measured.Fault(least))
         throw std::runtime_error(*fault);
 }
