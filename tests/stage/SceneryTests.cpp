@@ -63,6 +63,17 @@ TEST(DamageNumbers, AnEffectorWithoutItsBasesShowsNothing) {
     EXPECT_TRUE(effector.GetObject().Children().empty());
 }
 
+namespace {
+
+std::vector<engine::Rect> Rects(const std::vector<marks::Ink>& inks) {
+    std::vector<engine::Rect> rects;
+    for (const marks::Ink& ink : inks)
+        rects.push_back(ink.rect);
+    return rects;
+}
+
+} // namespace
+
 TEST(DamageNumbers, ALoneOneRisesFromWhereTheBlowLandsAndFades) {
     const std::function<void(PlayEffector&, engine::Vec3)> shows[] = {
         [](PlayEffector& effector, engine::Vec3 at) { effector.ShowCure(at, 30); },
@@ -75,24 +86,23 @@ TEST(DamageNumbers, ALoneOneRisesFromWhereTheBlowLandsAndFades) {
         PlayEffector& effector = *engine::scenes::FindComponent<PlayEffector>();
         show(effector, {1, 0.5f, 0});
         fight.runtime.Step();
-        const std::vector<engine::Rect> first = effector.ShowingInks();
+        const std::vector<engine::Rect> first = Rects(effector.ShowingInks());
         ASSERT_EQ(first.size(), 1u) << kind;
         EXPECT_NEAR(first[0].Center().x, 1, 0.05f) << kind;
         EXPECT_NEAR(first[0].Center().y, 0.5f + 0.55f, 0.05f) << kind;
         EXPECT_GT(first[0].height, 0.2f) << kind;
         fight.runtime.Run(0.95f);
         ASSERT_EQ(effector.ShowingInks().size(), 1u) << kind;
-        EXPECT_NEAR(effector.ShowingInks()[0].y - first[0].y, DamageEffect::MoveUp.y, 0.02f) << kind;
+        EXPECT_NEAR(effector.ShowingInks()[0].rect.y - first[0].y, DamageEffect::MoveUp.y, 0.02f) << kind;
         fight.runtime.Run(0.1f);
         EXPECT_TRUE(effector.ShowingInks().empty()) << kind++;
     }
 }
 
-// Blows that land faster than the numbers rise away must still leave every number and mark readable, on one foe and
-// on foes that stand close together, for as long as they show; and each stays near its blow, the nearer the fewer there
-// are on show.
-TEST(DamageNumbers, NeverCoverEachOtherWhileTheyShow) {
-    constexpr float MostOverlap = 0.25f;
+// Blows that land faster than the numbers rise away must still leave every number and mark readable apart, on one foe
+// and on foes that stand close together, for as long as they show; and each stays near its blow, the nearer the fewer
+// there are on show.
+TEST(DamageNumbers, KeepAGapOfAThirdOfADigitWhileTheyShow) {
     struct Case {
         float interval;
         std::vector<Vec2> foes;
@@ -100,10 +110,11 @@ TEST(DamageNumbers, NeverCoverEachOtherWhileTheyShow) {
         float reach;
     };
     for (const Case& test : {Case{0.3f, {{1, 0}}, 2}, Case{0.1f, {{1, 0}}, 2.5f}, Case{0.03f, {{1, 0}}, 3.5f},
-                             Case{0.08f, {{0.5f, 0}, {0.8f, 0.1f}, {1.1f, 0}}, 3}}) {
+                             Case{0.08f, {{0.5f, 0}, {0.8f, 0.1f}, {1.1f, 0}}, 3.3f}}) {
         Fight fight;
         PlayEffector& effector = *engine::scenes::FindComponent<PlayEffector>();
-        float worst = 0, reach = 0;
+        marks::Closest closest;
+        float reach = 0;
         for (int blow = 0; blow < 60; ++blow) {
             const Vec2 foe = test.foes[blow % test.foes.size()];
             switch (blow % 5) {
@@ -115,16 +126,46 @@ TEST(DamageNumbers, NeverCoverEachOtherWhileTheyShow) {
             }
             for (const float end = float(engine::GameTime()) + test.interval; engine::GameTime() < end;) {
                 fight.runtime.Step();
-                const std::vector<engine::Rect> inks = effector.ShowingInks();
-                worst = std::max(worst, marks::WorstOverlap(inks));
-                for (const engine::Rect& ink : inks)
+                const std::vector<marks::Ink> inks = effector.ShowingInks();
+                if (const marks::Closest now = marks::ClosestPair(inks); now.Margin() < closest.Margin())
+                    closest = now;
+                for (const marks::Ink& ink : inks)
                     reach = std::max(reach, std::ranges::min(test.foes | std::views::transform([&](Vec2 each) {
-                                                                 return glm::distance(ink.Center(), each);
+                                                                 return glm::distance(ink.rect.Center(), each);
                                                              })));
             }
         }
         const std::string name = fmt::format("{} s between blows on {} foes", test.interval, test.foes.size());
-        EXPECT_LE(worst, MostOverlap) << name;
+        EXPECT_TRUE(closest.seen) << name;
+        EXPECT_GE(closest.gap, closest.digit / 3) << name << ": digits " << closest.digit << " tall";
+        EXPECT_GT(closest.digit, 0.2f) << name;
         EXPECT_LT(reach, test.reach) << name;
     }
+}
+
+// The measure that every check of the marks relies on: inks edge to edge, apart on a slant, overlapping, and seen
+// through a picture that stretches them.
+TEST(DamageNumbers, GapIsMeasuredBetweenTheNearestInkAsSeen) {
+    using engine::Rect;
+    EXPECT_FLOAT_EQ(marks::Gap({0, 0, 1, 1}, {1, 0.5f, 1, 1}), 0);
+    EXPECT_FLOAT_EQ(marks::Gap({0, 0, 1, 1}, {1.3f, 0.2f, 1, 1}), 0.3f);
+    EXPECT_FLOAT_EQ(marks::Gap({0, 0, 1, 1}, {1.3f, 1.4f, 1, 1}), 0.5f);
+    EXPECT_FLOAT_EQ(marks::Gap({0, 0, 1, 1}, {0.9f, 0.5f, 1, 1}), -0.1f);
+
+    // Three numbers in a row, the last two closer than a third of the smaller's digit, until the picture widens them.
+    const std::vector<marks::Ink> row{{{0, 0, 1, 0.9f}, 0.9f}, {{1.4f, 0, 1, 0.9f}, 0.9f}, {{2.55f, 0, 1, 0.6f}, 0.6f}};
+    const marks::Closest flat = marks::ClosestPair(row);
+    EXPECT_TRUE(flat.seen);
+    EXPECT_NEAR(flat.gap, 0.15f, 1e-5f);
+    EXPECT_NEAR(flat.clearance, 0.2f, 1e-5f);
+    EXPECT_NEAR(flat.digit, 0.6f, 1e-5f);
+    EXPECT_FALSE(flat.IsClear());
+    const marks::Closest wide = marks::ClosestPair(row, [](Vec2 point) { return Vec2(point.x * 2, point.y); });
+    EXPECT_NEAR(wide.gap, 0.3f, 1e-5f);
+    EXPECT_TRUE(wide.IsClear());
+    const marks::Closest tall = marks::ClosestPair(row, [](Vec2 point) { return Vec2(point.x, point.y * 3); });
+    // Grown three times as tall, the first two fall shortest of their clearance.
+    EXPECT_NEAR(tall.gap, 0.4f, 1e-5f);
+    EXPECT_NEAR(tall.clearance, 0.9f, 1e-5f);
+    EXPECT_FALSE(marks::ClosestPair(std::span(row).first(1)).seen);
 }

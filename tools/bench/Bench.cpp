@@ -9,7 +9,6 @@
 #include "stage/chara/EnemyAction.h"
 #include "stage/chara/PlayerAction.h"
 #include "stage/driver/GameMaster.h"
-#include "tools/drive/MarkProbe.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -152,7 +151,7 @@ void Bench::KeepFighting(double seconds) {
         KeepFightHeavy();
 }
 
-double Bench::MarkOverlap(double seconds) {
+MarkProbe::Figures Bench::WatchMarks(double seconds) {
     std::optional<std::filesystem::path> shot;
     if (m_Session.options.shotFolder)
         shot = std::filesystem::path(*m_Session.options.shotFolder) / "fight-marks.png";
@@ -162,8 +161,11 @@ double Bench::MarkOverlap(double seconds) {
         m_Session.Step();
         probe.Measure(m_Session, shot);
     }
-    fmt::print(stderr, "{:8} marks at most on show\n", probe.Measured().mostOnShow);
-    return probe.Measured().worstOverlap;
+    const marks::Closest& closest = probe.Measured().closest;
+    if (closest.seen)
+        fmt::print(stderr, "{:8.2f} units between the closest marks, against {:.2f}\n", closest.gap,
+                   closest.digit * MarkProbe::LeastGapOfDigit);
+    return probe.Measured();
 }
 
 double Bench::TimeSceneChange(const std::string& command) {
@@ -223,7 +225,7 @@ std::vector<Figure> Bench::Run(bool brief) {
     const Frames fight = TimeFrames("fight", KeepFightHeavy);
     constexpr double FightSeconds = 60;
     const double fightTime = SecondsOf([this] { KeepFighting(FightSeconds); });
-    const double markOverlap = MarkOverlap(FightSeconds);
+    const MarkProbe::Figures marks = WatchMarks(FightSeconds);
     const double sceneChange = std::max(intoFight, TimeSceneChange("load Home"));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -234,7 +236,8 @@ std::vector<Figure> Bench::Run(bool brief) {
         {"fight_draw_calls", static_cast<double>(fight.drawCalls), AtMost, 40},
         {"home_draw_calls", static_cast<double>(home.drawCalls), AtMost, 60},
         {"fight_speed", FightSeconds / fightTime, AtLeast, 100},
-        {"mark_overlap", markOverlap, AtMost, MarkProbe::MostOverlap},
+        {"mark_gap_vs_least", marks.GapVsLeast(), AtLeast, 1},
+        {"marks_on_show", static_cast<double>(marks.mostOnShow), AtLeast, 2},
         {"first_frame_vs_bare", launch, AtMost, 2},
         {"scene_load_frames", sceneChange / Session::FrameTime, AtMost, 6},
         {"save_frames", save / Session::FrameTime, AtMost, 0.5},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/drive/MarkProbe.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
 
@@ -38,8 +39,8 @@ private:
     void EnterHome();
     /// Plays the heaviest fight without drawing it.
     void KeepFighting(double seconds);
-    /// The most that a number or mark of the heaviest fight covers of another's ink while both show.
-    double MarkOverlap(double seconds);
+    /// How close the numbers and marks of the heaviest fight come while they show, and how many show at once.
+    MarkProbe::Figures WatchMarks(double seconds);
     double TimeSave();
     double HourGrowthMiB();
     void Play(const std::string& lines);

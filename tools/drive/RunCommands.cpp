@@ -93,22 +93,28 @@ void TapToken(Session& session) {
     finger::Tap(session, camera.ViewportToScreen({seen, 0}));
 }
 
-/// Plays on with the probe watching the fight's marks, and fails when two that show at once cover each other.
+/// Plays on with the probe watching the fight's marks, and fails when two that show at once come closer than their
+/// clearance, or when fewer showed at once than the script says.
 void WatchMarks(Session& session, const Words& words) {
+    const int least = words.Int(1);
+    if (least < 2)
+        throw std::runtime_error("a gap is measured between two marks: ask for at least 2 on show");
     std::optional<std::filesystem::path> shot;
-    if (words.Count() > 1 && !(session.options.audit && !session.options.shotFolder))
-        shot = std::filesystem::path(session.options.shotFolder.value_or(".")) / words[1];
+    if (words.Count() > 2 && !(session.options.audit && !session.options.shotFolder))
+        shot = std::filesystem::path(session.options.shotFolder.value_or(".")) / words[2];
     MarkProbe probe;
     for (const double end = session.PlayedSeconds() + words.Seconds(0); session.PlayedSeconds() < end;) {
         session.Step();
         probe.Measure(session, shot);
     }
     const MarkProbe::Figures& measured = probe.Measured();
-    std::cout << fmt::format("marks: at most {} on show, the worst covering {:.2f} of another at {:.1f} s\n",
-                             measured.mostOnShow, measured.worstOverlap, measured.worstAt);
-    if (measured.worstOverlap > MarkProbe::MostOverlap)
-        throw std::runtime_error(
-            fmt::format("two marks overlap by {:.2f} of the smaller's ink", measured.worstOverlap));
+    const marks::Closest& closest = measured.closest;
+    std::cout << fmt::format("marks: at most {} on show, ", measured.mostOnShow)
+              << (closest.seen ? fmt::format("the closest {:.2f} units apart against {:.2f} at {:.1f} s\n", closest.gap,
+                                             closest.digit * MarkProbe::LeastGapOfDigit, measured.closestAt)
+                               : "never two at once\n");
+    if (const std::optional<std::string> fault = measured.Fault(least))
+        throw std::runtime_error(*fault);
 }
 
 } // namespace
@@ -123,9 +129,9 @@ void AddRunCommands(Script& script) {
         StartRun(script.session, [&](int partyNo) { AppModel::Instance().SetPlayTowerParams(words.Int(0), partyNo); });
     });
     script.Add("tap-token", "tap the flying time bonus", [&script](const Words&) { TapToken(script.session); });
-    script.Add("marks SECONDS [FILE.png]",
-               "play on; fail when a fight's numbers and marks cover a quarter of another's ink. The picture is of "
-               "the first frame with the most of them",
+    script.Add("marks SECONDS LEAST [FILE.png]",
+               "play on; fail when two of a fight's numbers and marks come closer than a third of a digit's height, or "
+               "when never LEAST of them show at once. The picture is of the first frame with the most of them",
                [&script](const Words& words) { WatchMarks(script.session, words); });
     AddPlayerChange(script, "place-boss CELL ENEMY LEVEL", "put a boss on a cell named as for explore", PlaceBoss);
     AddPlayerChange(script, "party [GUARD...]", "replace the current party by new guards of these ids", SetParty);

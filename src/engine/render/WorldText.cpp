@@ -28,6 +28,10 @@ std::optional<Rect> WorldText::Ink() {
     return Layout().Ink(m_Paint.outline);
 }
 
+std::optional<Rect> WorldText::InkOf(std::string_view text) const {
+    return TextLayout(text, m_Style, Rect{}).Ink();
+}
+
 const TextLayout& WorldText::Layout() {
     if (!m_Layout)
         m_Layout.emplace(m_Text, m_Style, Rect{});

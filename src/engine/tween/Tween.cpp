@@ -105,4 +105,9 @@ bool Tween::IsPlaying() const {
     return node && node->IsAlive() && !node->m_Paused && !node->m_Complete;
 }
 
+double Tween::Elapsed() const {
+    const auto node = m_Node.lock();
+    return node && node->IsAlive() ? node->m_Time : 0;
+}
+
 } // namespace engine

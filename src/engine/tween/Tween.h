@@ -58,6 +58,9 @@ public:
 
     bool IsAlive() const;
     bool IsPlaying() const;
+    /// How long it has played on its clock, its delay included: a tween made this frame has played nothing until the
+    /// next tween update, wherever in the frame it was made. Zero for a dead or empty one.
+    double Elapsed() const;
     explicit operator bool() const { return IsAlive(); }
 
 private:

@@ -1,6 +1,5 @@
 #include "stage/scenery/DamageEffect.h"
 
-#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Fields.h"
@@ -15,32 +14,39 @@ void DamageEffect::Bind(engine::Fields& fields) {
 }
 
 void DamageEffect::ShowDamge(engine::Vec2 xy, int damage, State state, std::span<const marks::Showing> showing,
-                             const std::optional<engine::Rect>& sight) {
+                             const marks::View& view) {
     const engine::Color color = damage < 0 ? ColorPlayerDamage : ColorEnemyDamage;
     switch (state) {
-    case State::None: return PrepareAnimation(xy, std::to_string(damage), color, nullptr, showing, sight);
-    case State::Critical: return PrepareAnimation(xy, std::to_string(damage), color, imgCritical, showing, sight);
-    case State::Miss: return PrepareAnimation(xy, "", color, imgMiss, showing, sight);
-    case State::Death: return PrepareAnimation(xy, "", color, imgDeath, showing, sight);
+    case State::None: return PrepareAnimation(xy, std::to_string(damage), color, nullptr, showing, view);
+    case State::Critical: return PrepareAnimation(xy, std::to_string(damage), color, imgCritical, showing, view);
+    case State::Miss: return PrepareAnimation(xy, "", color, imgMiss, showing, view);
+    case State::Death: return PrepareAnimation(xy, "", color, imgDeath, showing, view);
     }
 }
 
 void DamageEffect::ShowCure(engine::Vec2 xy, int cure, std::span<const marks::Showing> showing,
-                            const std::optional<engine::Rect>& sight) {
-    PrepareAnimation(xy, "+" + std::to_string(cure), ColorCure, nullptr, showing, sight);
+                            const marks::View& view) {
+    PrepareAnimation(xy, "+" + std::to_string(cure), ColorCure, nullptr, showing, view);
 }
 
 std::optional<marks::Showing> DamageEffect::Showing() const {
     if (!IsVisible() || !m_Ink)
         return {};
-    return marks::Showing{m_Start, *m_Ink, float(engine::GameTime() - m_ShownAt) / TimeShowEffect};
+    // As far as its rise has gone: one shown late in a frame starts rising a frame after one shown early in it.
+    return marks::Showing{m_Start, *m_Ink, m_Digit, float(m_Sequence.Elapsed()) / TimeShowEffect};
 }
 
-std::optional<engine::Rect> DamageEffect::InkInWorld() {
+std::optional<marks::Ink> DamageEffect::InkInWorld() {
     const std::optional<engine::Rect> ink = Ink();
     if (!IsVisible() || !ink)
         return {};
-    return ink->Moved(GetObject().Position());
+    return marks::Ink{ink->Moved(GetObject().Position()), DigitHeight()};
+}
+
+float DamageEffect::DigitHeight() {
+    if (m_Digit <= 0)
+        m_Digit = txtDamage->InkOf("0").value_or(engine::Rect{}).height;
+    return m_Digit;
 }
 
 std::optional<engine::Rect> DamageEffect::Ink() {
@@ -59,7 +65,7 @@ std::optional<engine::Rect> DamageEffect::Ink() {
 
 void DamageEffect::PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color,
                                     engine::SpriteRenderer* mark, std::span<const marks::Showing> showing,
-                                    const std::optional<engine::Rect>& sight) {
+                                    const marks::View& view) {
     engine::Object& object = GetObject();
     object.SetActive(true);
     txtDamage->GetObject().SetActive(!text.empty());
@@ -68,9 +74,8 @@ void DamageEffect::PrepareAnimation(engine::Vec2 xy, std::string text, engine::C
         each->GetObject().SetActive(each == mark);
     m_Ink = Ink();
     if (m_Ink)
-        xy = marks::FreePlace(xy, *m_Ink, showing, sight);
+        xy = marks::FreePlace(xy, *m_Ink, DigitHeight(), showing, view);
     m_Start = xy;
-    m_ShownAt = engine::GameTime();
     object.SetPosition({xy, object.Position().z});
 
     const auto setAlpha = [this, color, mark](float alpha) {

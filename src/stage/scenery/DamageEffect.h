@@ -24,23 +24,25 @@ public:
 
     void Bind(engine::Fields& fields) override;
     bool IsVisible() const { return GetObject().IsActive(); }
-    /// Damage to the player's side is negative. Each starts near xy, where it covers none of `showing` and stays in
+    /// Damage to the player's side is negative. Each starts near xy, where it keeps clear of `showing` and stays in
     /// sight.
     void ShowDamge(engine::Vec2 xy, int damage, State state, std::span<const marks::Showing> showing = {},
-                   const std::optional<engine::Rect>& sight = {});
+                   const marks::View& view = {});
     void ShowCure(engine::Vec2 xy, int cure, std::span<const marks::Showing> showing = {},
-                  const std::optional<engine::Rect>& sight = {});
+                  const marks::View& view = {});
     /// While it is visible.
     std::optional<marks::Showing> Showing() const;
     /// Where the ink of what it draws is now in the world, while it is visible.
-    std::optional<engine::Rect> InkInWorld();
+    std::optional<marks::Ink> InkInWorld();
 
 private:
     /// An empty text is not shown.
     void PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color, engine::SpriteRenderer* mark,
-                          std::span<const marks::Showing> showing, const std::optional<engine::Rect>& sight);
+                          std::span<const marks::Showing> showing, const marks::View& view);
     /// About its place, of the text and the mark that it shows.
     std::optional<engine::Rect> Ink();
+    /// The height of a digit of its text, which sets how far apart it keeps from others.
+    float DigitHeight();
 
     engine::Handle<engine::WorldText> txtDamage;
     engine::Handle<engine::SpriteRenderer> imgCritical;
@@ -50,5 +52,6 @@ private:
     engine::Vec2 m_Start{0};
     /// About its place, of what it shows now.
     std::optional<engine::Rect> m_Ink;
-    double m_ShownAt = 0;
+    /// Measured when first needed: the style of its text does not change.
+    float m_Digit = 0;
 };

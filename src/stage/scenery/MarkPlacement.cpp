@@ -9,10 +9,10 @@ using engine::Vec2;
 namespace marks {
 namespace {
 
-/// Kept clear between two inks, in units: a little more than an outline.
-constexpr float Gap = 0.04f;
+/// Kept clear beyond the clearance, in units, so that rounding never brings two marks placed apart within it.
+constexpr float Spare = 1e-3f;
 /// How far from the blow a mark may go to find room: to each side, up and down.
-constexpr float Side = 2.4f, Above = 2.0f, Below = 0.5f;
+constexpr float Side = 2.4f, Above = 2.6f, Below = 0.5f;
 /// Going down costs as much as going this many times as far up or to a side: below the blow is the one struck.
 constexpr float BelowCost = 2;
 
@@ -25,6 +25,16 @@ float OverlapArea(const Rect& a, const Rect& b) {
     return extent.x * extent.y;
 }
 
+Rect Grown(const Rect& rect, Vec2 by) {
+    return Rect::FromCorners(rect.Min() - by, rect.Max() + by);
+}
+
+/// The part of the smaller of the two that the other covers.
+float Overlap(const Rect& a, const Rect& b) {
+    const float smaller = std::min(Area(a), Area(b));
+    return smaller > 0 ? OverlapArea(a, b) / smaller : 0;
+}
+
 /// All the places where the ink of one on show will be while one that begins now shows too. The earlier one rises more
 /// slowly, so the newer one gains on it all along: the ends are where it is now and where it is at its end, as seen
 /// from the newer one's start.
@@ -33,19 +43,41 @@ Rect Sweep(const Showing& mark) {
     return mark.ink.Moved(now).Union(mark.ink.Moved(last));
 }
 
+/// The point of each that lies nearest the other, of two that do not overlap.
+std::pair<Vec2, Vec2> NearestPoints(const Rect& a, const Rect& b) {
+    Vec2 onA, onB;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = std::max(a.Min()[axis], b.Min()[axis]), high = std::min(a.Max()[axis], b.Max()[axis]);
+        if (low <= high)
+            onA[axis] = onB[axis] = (low + high) / 2;
+        else if (a.Max()[axis] < b.Min()[axis])
+            std::tie(onA[axis], onB[axis]) = std::pair(a.Max()[axis], b.Min()[axis]);
+        else
+            std::tie(onA[axis], onB[axis]) = std::pair(a.Min()[axis], b.Max()[axis]);
+    }
+    return {onA, onB};
+}
+
 } // namespace
 
 Vec2 Risen(float progress) {
     return Vec2(DamageEffect::MoveUp) * engine::Eased(engine::Ease::OutCubic, engine::Clamp01(progress));
 }
 
-// The nearest free place, if there is one, can be slid towards the blow until each of its coordinates is either the
-// blow's or one at which it touches a sweep or the edge of the sight; so only those are tried, nearest first.
-Vec2 FreePlace(Vec2 xy, const Rect& ink, std::span<const Showing> showing, const std::optional<Rect>& sight) {
+float Clearance(float digit, float otherDigit) {
+    return std::min(digit, otherDigit) * GapOfDigit;
+}
+
+// Each sweep is grown all round by the clearance kept from that mark, across by as much more as the picture shows it
+// narrower, so a place is free where the ink covers none of
+// the grown sweeps. The nearest free place, if there is one, can be slid towards the blow until each of its coordinates
+// is either the blow's or one at which it touches a grown sweep or the edge of the sight; so only those are tried,
+// nearest first.
+Vec2 FreePlace(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view) {
     // Where it may go, measured from the blow: near it, and wholly in sight for all its life. A blow so far out that
     // no place near it is in sight puts its mark as far in as it may go.
     Vec2 least(-Side, -Below), most(Side, Above);
-    if (sight) {
+    if (const std::optional<Rect>& sight = view.sight) {
         const Vec2 low = sight->Min() - ink.Min() - xy, high = sight->Max() - ink.Max() - Risen(1) - xy;
         least.x = std::max(least.x, low.x);
         most = glm::min(most, high);
@@ -55,13 +87,14 @@ Vec2 FreePlace(Vec2 xy, const Rect& ink, std::span<const Showing> showing, const
     }
     const Vec2 home = glm::clamp(Vec2(0), least, most);
 
-    const Rect spaced = Rect{ink.x - Gap / 2, ink.y - Gap / 2, ink.width + Gap, ink.height + Gap}.Moved(xy);
+    const Rect at = ink.Moved(xy);
     std::vector<Rect> sweeps;
     std::vector<float> xs{home.x, least.x, most.x}, ys{home.y};
     for (const Showing& mark : showing) {
-        const Rect& sweep = sweeps.emplace_back(Sweep(mark));
-        xs.insert(xs.end(), {sweep.Min().x - spaced.Max().x, sweep.Max().x - spaced.Min().x});
-        ys.insert(ys.end(), {sweep.Min().y - spaced.Max().y, sweep.Max().y - spaced.Min().y});
+        const float clear = Clearance(digit, mark.digit) + Spare;
+        const Rect& sweep = sweeps.emplace_back(Grown(Sweep(mark), {clear / std::min(view.across, 1.f), clear}));
+        xs.insert(xs.end(), {sweep.Min().x - at.Max().x, sweep.Max().x - at.Min().x});
+        ys.insert(ys.end(), {sweep.Min().y - at.Max().y, sweep.Max().y - at.Min().y});
     }
     std::erase_if(xs, [&](float x) { return x < least.x || x > most.x; });
     std::erase_if(ys, [&](float y) { return y < least.y || y > most.y; });
@@ -79,7 +112,7 @@ Vec2 FreePlace(Vec2 xy, const Rect& ink, std::span<const Showing> showing, const
     for (auto end = offsets.end(); end != offsets.begin(); --end) {
         std::pop_heap(offsets.begin(), end, farther);
         const Vec2 offset = (end - 1)->second;
-        const Rect placed = spaced.Moved(offset);
+        const Rect placed = at.Moved(offset);
         float cover = 0;
         for (auto sweep = sweeps.begin(); sweep != sweeps.end() && cover < bestCover; ++sweep)
             cover = std::max(cover, Overlap(placed, *sweep));
@@ -91,17 +124,38 @@ Vec2 FreePlace(Vec2 xy, const Rect& ink, std::span<const Showing> showing, const
     return best;
 }
 
-float Overlap(const Rect& a, const Rect& b) {
-    const float smaller = std::min(Area(a), Area(b));
-    return smaller > 0 ? OverlapArea(a, b) / smaller : 0;
+float Gap(const Rect& a, const Rect& b) {
+    // Along each axis, how far apart the two are: less than zero where they overlap.
+    const Vec2 apart = glm::max(a.Min(), b.Min()) - glm::min(a.Max(), b.Max());
+    if (apart.x < 0 && apart.y < 0)
+        return std::max(apart.x, apart.y);
+    return glm::length(glm::max(apart, Vec2(0)));
 }
 
-float WorstOverlap(std::span<const Rect> inks) {
-    float worst = 0;
+Closest ClosestPair(std::span<const Ink> inks, const Seen& seen) {
+    const auto at = [&](Vec2 point) { return seen ? seen(point) : point; };
+    // As seen, a digit's height and how much a unit of the plane grows, about the foot of each ink.
+    std::vector<std::pair<float, float>> digits;
+    for (const Ink& ink : inks) {
+        const float digit = glm::distance(at(ink.rect.Min()), at(ink.rect.Min() + Vec2(0, ink.digit)));
+        digits.emplace_back(digit, ink.digit > 0 ? digit / ink.digit : 1);
+    }
+    Closest closest;
     for (size_t i = 0; i < inks.size(); ++i)
-        for (size_t j = i + 1; j < inks.size(); ++j)
-            worst = std::max(worst, Overlap(inks[i], inks[j]));
-    return worst;
+        for (size_t j = i + 1; j < inks.size(); ++j) {
+            const Rect &a = inks[i].rect, &b = inks[j].rect;
+            float gap = Gap(a, b);
+            if (gap > 0) {
+                const auto [onA, onB] = NearestPoints(a, b);
+                gap = glm::distance(at(onA), at(onB));
+            } else {
+                gap *= std::min(digits[i].second, digits[j].second);
+            }
+            const float digit = std::min(digits[i].first, digits[j].first);
+            if (const float clearance = Clearance(digit, digit); gap - clearance < closest.Margin())
+                closest = {gap, clearance, digit, true};
+        }
+    return closest;
 }
 
 } // namespace marks

@@ -2,33 +2,76 @@
 
 #include "engine/core/Math.h"
 
+#include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 
-/// Where the numbers and marks of a fight start, so that none covers another while both show. All of them rise by
-/// the same curve for the same time, so a later one gains on an earlier one; a place is free only if it stays clear
+/// Where the numbers and marks of a fight start, so that any two that show at once keep a clear gap between their
+/// inks, wide enough that they never read as one: a third of the height of a digit of the smaller. All of them rise by
+/// the same curve for the same time, so a later one gains on an earlier one; a place is free only if it keeps that gap
 /// for the whole of the shorter life.
 namespace marks {
+
+/// How much of a digit's height is kept clear between two marks.
+inline constexpr float GapOfDigit = 1.f / 3;
 
 struct Showing {
     /// Where it started to rise.
     engine::Vec2 start{0};
     /// Its ink about its place.
     engine::Rect ink;
+    /// The height of a digit of its text.
+    float digit = 0;
     /// How far through its life it is, from 0 to 1.
     float progress = 0;
 };
 
+/// Where a mark's ink is now, and the height of a digit of its text, in the same units.
+struct Ink {
+    engine::Rect rect;
+    float digit = 0;
+};
+
+/// How the stage's picture shows the place about a blow.
+struct View {
+    /// What is in sight, in the world; all of it when none.
+    std::optional<engine::Rect> sight;
+    /// How long the picture shows a unit across against a unit up, where it shows it shortest near the blow: the bend
+    /// of the horizon narrows the picture towards its foot.
+    float across = 1;
+};
+
 /// How far a mark has risen at that point of its life.
 engine::Vec2 Risen(float progress);
-/// The nearest place to `xy` where a mark with this ink covers none of those showing while it lives, rather above than
-/// below, and where it stays in sight; where there is none close by, the one where it covers least.
-engine::Vec2 FreePlace(engine::Vec2 xy, const engine::Rect& ink, std::span<const Showing> showing,
-                       const std::optional<engine::Rect>& sight = {});
+/// What must stay clear between two marks whose digits are so tall.
+float Clearance(float digit, float otherDigit);
+/// The nearest place to `xy` where a mark with this ink keeps its clearance from all those showing while it lives, as
+/// the picture shows them, rather above than below, and where it stays in sight; where there is none close by, the one
+/// where it comes least into theirs.
+engine::Vec2 FreePlace(engine::Vec2 xy, const engine::Rect& ink, float digit, std::span<const Showing> showing,
+                       const View& view = {});
 
-/// The part of the smaller of the two that the other covers.
-float Overlap(const engine::Rect& a, const engine::Rect& b);
-/// The greatest `Overlap` of any two.
-float WorstOverlap(std::span<const engine::Rect> inks);
+/// The distance between the nearest points of the two; when they overlap, less than zero by as much as one would have
+/// to move, along one axis, to clear the other.
+float Gap(const engine::Rect& a, const engine::Rect& b);
+
+/// Where a point of the plane of the marks is seen; a smooth map that moves nothing onto anything else.
+using Seen = std::function<engine::Vec2(engine::Vec2)>;
+
+/// Of the marks on show, the two whose gap falls shortest of their clearance. Gaps and digits are measured as seen,
+/// the gap between the nearest points of the two, or, without a map, in the plane of the marks.
+struct Closest {
+    float gap = std::numeric_limits<float>::infinity();
+    float clearance = 0;
+    /// The height of a digit of the smaller of the two.
+    float digit = 0;
+    /// Whether any two were on show.
+    bool seen = false;
+    /// How far the gap reaches beyond the clearance: less than zero when it falls short, endless when none was seen.
+    float Margin() const { return gap - clearance; }
+    bool IsClear() const { return Margin() >= 0; }
+};
+Closest ClosestPair(std::span<const Ink> inks, const Seen& seen = {});
 
 } // namespace marks

@@ -32,7 +32,7 @@ void PlayEffector::Burst(Pool<HitEffect>& pool, engine::Vec3 pos) {
 void PlayEffector::ShowDamage(engine::Vec3 pos, int damage, DamageState state) {
     const std::vector<marks::Showing> showing = ShowingMarks();
     if (DamageEffect* number = m_DamgeEffects.ring.Next())
-        number->ShowDamge(pos, damage, state, showing, Sight(pos));
+        number->ShowDamge(pos, damage, state, showing, View(pos));
     if (damage > 0)
         Burst(m_HitEffects, pos);
 }
@@ -40,18 +40,18 @@ void PlayEffector::ShowDamage(engine::Vec3 pos, int damage, DamageState state) {
 void PlayEffector::ShowCure(engine::Vec3 pos, int cure) {
     const std::vector<marks::Showing> showing = ShowingMarks();
     if (DamageEffect* number = m_DamgeEffects.ring.Next())
-        number->ShowCure(pos, cure, showing, Sight(pos));
+        number->ShowCure(pos, cure, showing, View(pos));
 }
 
-std::vector<engine::Rect> PlayEffector::ShowingInks() {
-    std::vector<engine::Rect> inks;
+std::vector<marks::Ink> PlayEffector::ShowingInks() {
+    std::vector<marks::Ink> inks;
     for (const engine::Handle<DamageEffect>& each : m_DamgeEffects.ring.Copies())
-        if (const std::optional<engine::Rect> ink = each ? each->InkInWorld() : std::nullopt)
+        if (const std::optional<marks::Ink> ink = each ? each->InkInWorld() : std::nullopt)
             inks.push_back(*ink);
     return inks;
 }
 
-std::optional<engine::Rect> PlayEffector::Sight(engine::Vec3 pos) const {
+marks::View PlayEffector::View(engine::Vec3 pos) const {
     if (!PostEffectRoundHorizon::ExistInstance())
         return {};
     const PostEffectRoundHorizon& bend = PostEffectRoundHorizon::Instance();
@@ -60,8 +60,15 @@ std::optional<engine::Rect> PlayEffector::Sight(engine::Vec3 pos) const {
         return {};
     const engine::Vec2 seen = bend.WorldToScreenPoint(*camera, pos), screen = engine::screen::Size();
     const auto world = [&](engine::Vec2 point) { return engine::Vec2(bend.ScreenToWorldPoint(*camera, point)); };
-    return engine::Rect::FromCorners({world({0, seen.y}).x, -std::numeric_limits<float>::infinity()},
-                                     {world({screen.x, seen.y}).x, world({seen.x, screen.y}).y});
+    const engine::Rect sight =
+        engine::Rect::FromCorners({world({0, seen.y}).x, -std::numeric_limits<float>::infinity()},
+                                  {world({screen.x, seen.y}).x, world({seen.x, screen.y}).y});
+    const engine::Vec3 low = pos - engine::Vec3(0, 1, 0);
+    const auto length = [&](engine::Vec3 step) {
+        return glm::distance(bend.WorldToScreenPoint(*camera, low + step), bend.WorldToScreenPoint(*camera, low));
+    };
+    constexpr float Step = 0.1f;
+    return {sight, length({Step, 0, 0}) / length({0, Step, 0})};
 }
 
 std::vector<marks::Showing> PlayEffector::ShowingMarks() {

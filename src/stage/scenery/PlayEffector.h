@@ -22,8 +22,8 @@ public:
     void ShowCharaDying(engine::Vec3 pos) { Burst(m_DyingEffects, pos); }
     void ShowBossDying(engine::Vec3 pos) { Burst(m_BossDyingEffects, pos); }
     void ShowRange(engine::Vec3 pos, float rangeScale, engine::Color color);
-    /// Where the ink of each number and mark on show is in the world.
-    std::vector<engine::Rect> ShowingInks();
+    /// Where the ink of each number and mark on show is in the world, and how tall its digits are.
+    std::vector<marks::Ink> ShowingInks();
 
 protected:
     void OnCreated() override;
@@ -37,8 +37,9 @@ private:
 
     static void Burst(Pool<HitEffect>& pool, engine::Vec3 pos);
 
-    /// What the stage's camera shows, in the world, about the height of that point.
-    std::optional<engine::Rect> Sight(engine::Vec3 pos) const;
+    /// How the stage's camera shows the place about that point: what is in sight, in the world, about its height, and
+    /// how narrow the bent picture is a unit below it, lower than any mark from there starts.
+    marks::View View(engine::Vec3 pos) const;
     /// The numbers and marks on show, but for the one that is to be shown next, which the next show takes over.
     std::vector<marks::Showing> ShowingMarks();
 
