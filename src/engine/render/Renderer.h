@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 struct Pixels;
+struct TracedShape;
 
 /// Draws all cameras. It alone touches GL: an OpenGL ES 3 context must be current for as long as it exists, and a
 /// program that does not draw simply makes none.
@@ -28,6 +30,10 @@ public:
     void SaveScreenshot(const std::string& path) const;
     /// Of the last picture drawn.
     int DrawCalls() const;
+
+    /// What the next frame would paint, shape by shape in painting order, without a GL context. For checks of what
+    /// covers what.
+    static std::vector<TracedShape> Trace();
 
     /// Hands over the next frame that is drawn, at its end, as the bytes of a PNG file.
     static void RequestScreenshot(Callback<const std::string&> onPng);
