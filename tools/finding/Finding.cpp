@@ -88,5 +88,6 @@ std::optional<finger::Pointing> finger::TutorialHand() {
     });
     if (hand == pointer->Children().end())
         return {};
-    return Pointing{engine::Canvas::LocalToScreen(*pointer, {0, 0}), engine::Canvas::LocalToScreen(**hand, {0, 0})};
+    return Pointing{engine::Canvas::LocalToScreen(*pointer, {0, 0}), engine::Canvas::LocalToScreen(**hand, {0, 0}),
+                    *hand};
 }

@@ -28,6 +28,7 @@ std::string TextOf(const engine::Object& object);
 struct Pointing {
     engine::Vec2 pulse;
     engine::Vec2 fingertip;
+    const engine::Object* hand;
 };
 /// While the tutorial's hand shows.
 std::optional<Pointing> TutorialHand();
