@@ -1,9 +1,11 @@
 #include "tools/drive/Overlap.h"
 
 #include "app/SceneLoader.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/widget/AlphaGroup.h"
 #include "engine/widget/Canvas.h"
@@ -17,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <unordered_map>
 
 using engine::Object;
@@ -205,6 +208,20 @@ std::string Fault(std::string_view how, const TracedShape& by, Vec2 at, float al
                        by.owner->Path(), at.x, at.y, by.box.x, by.box.y, by.alpha, alpha);
 }
 
+/// Of the cameras that show a canvas, the one that draws first. Nothing that a camera before it paints can lie over a
+/// text, and a look need not trace it.
+const engine::Camera* FirstToDrawAText() {
+    std::set<const engine::Camera*> showing;
+    for (const Object* scene : engine::scenes::All())
+        for (const engine::Canvas* canvas : scene->GetAllInChildren<engine::Canvas>())
+            if (canvas->IsEnabled() && canvas->GetObject().IsActiveInHierarchy())
+                showing.insert(canvas->GetCamera());
+    for (const engine::Camera* camera : engine::Camera::All())
+        if (showing.contains(camera))
+            return camera;
+    return nullptr;
+}
+
 } // namespace
 
 std::vector<Rect> overlap::GlyphInks(engine::Text& text) {
@@ -245,7 +262,7 @@ overlap::Look overlap::Find() {
     std::map<std::string, std::string>& faults = look.faults;
     if (SceneLoader::IsLoading())
         return look;
-    const std::vector<TracedShape> shapes = engine::Renderer::Trace();
+    const std::vector<TracedShape> shapes = engine::Renderer::Trace(FirstToDrawAText());
     const std::optional<finger::Pointing> pointing = finger::TutorialHand();
     Owners owners(pointing ? pointing->hand : nullptr);
     const std::size_t readable = UnderBackdrops(shapes, owners);

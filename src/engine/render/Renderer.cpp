@@ -148,13 +148,15 @@ int Renderer::DrawCalls() const {
     return m_State->painter.DrawCalls();
 }
 
-std::vector<TracedShape> Renderer::Trace() {
+std::vector<TracedShape> Renderer::Trace(const Camera* from) {
     std::vector<TracedShape> shapes;
     DrawList list;
     list.Trace(&shapes);
-    for (const Camera* camera : Camera::All())
-        if (camera->Alpha() > 0)
-            Fill(list, *camera);
+    const std::vector<Camera*> cameras = Camera::All();
+    const auto first = from ? std::ranges::find(cameras, from) : cameras.begin();
+    for (auto camera = first; camera != cameras.end(); ++camera)
+        if ((*camera)->Alpha() > 0)
+            Fill(list, **camera);
     return shapes;
 }
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Camera;
 struct Pixels;
 struct TracedShape;
 
@@ -31,9 +32,9 @@ public:
     /// Of the last picture drawn.
     int DrawCalls() const;
 
-    /// What the next frame would paint, shape by shape in painting order, without a GL context. For checks of what
-    /// covers what.
-    static std::vector<TracedShape> Trace();
+    /// What the next frame would paint, shape by shape in painting order, without a GL context: of all cameras, or of
+    /// `from` and those that draw after it. For checks of what covers what.
+    static std::vector<TracedShape> Trace(const Camera* from = nullptr);
 
     /// Hands over the next frame that is drawn, at its end, as the bytes of a PNG file.
     static void RequestScreenshot(Callback<const std::string&> onPng);
