@@ -6,6 +6,7 @@
 #include "ui/base/UIButton.h"
 #include "ui/base/UIText.h"
 #include "ui/panels/HintPanel.h"
+#include "ui/panels/MessageIconPanel.h"
 
 using engine::Vec3;
 using enum TutorialStep;
@@ -74,6 +75,9 @@ void PlayView::ExitPause() {
 void PlayView::SetPauseInfo(bool inPause) {
     lblPause->GetObject().SetActive(inPause);
     ShowControls(!inPause);
+    // The menu hangs where the enemy's name shows, which would soon fade out in any case.
+    if (inPause)
+        pnlEnemyName->Hide();
 }
 
 void PlayView::SetupMoveHint() {

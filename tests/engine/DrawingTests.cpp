@@ -104,6 +104,26 @@ TEST_F(Drawing, SortsByOrderThenDepthThenTreeAndKeepsGroupsTogether) {
     EXPECT_EQ(At(0, 0), Green);
 }
 
+TEST_F(Drawing, TraceListsWhatShowsInPaintingOrderByItsOwner) {
+    const SpriteRenderer& far = Square(Red, {0, 0, 2});
+    const SpriteRenderer& near = Square(Green, {0, 0, 1});
+    Square(Blue, {30, 0, 0}).SetColor(Clear);
+    SpriteRenderer& last = Square(Blue, {5, 0, 3});
+    last.SetSortingOrder(1);
+
+    const std::vector<TracedShape> shapes = Renderer::Trace();
+    std::vector<const Object*> owners;
+    for (const TracedShape& shape : shapes)
+        owners.push_back(shape.owner);
+    EXPECT_EQ(owners, (std::vector<const Object*>{&far.GetObject(), &near.GetObject(), &last.GetObject()}));
+    ASSERT_EQ(shapes.size(), 3u);
+    EXPECT_EQ(glm::round(shapes[1].box.Min()), Vec2(35, 70));
+    EXPECT_EQ(glm::round(shapes[1].box.Max()), Vec2(55, 90));
+    // The last shape over a point is what the picture shows there.
+    EXPECT_EQ(At(5, 0), Blue);
+    EXPECT_EQ(At(-8, 0), Green);
+}
+
 TEST_F(Drawing, BatchesAcrossMaterialsAndRowsButNeverPastAnOverlap) {
     const Color blue = ToColor(Blue);
     const Sprite picture(Texture::FromColors(1, 1, {&blue, 1}), 0.1f);

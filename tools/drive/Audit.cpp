@@ -13,6 +13,7 @@
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
 #include "tools/drive/Finger.h"
+#include "tools/drive/Overlap.h"
 #include "tools/drive/Shipped.h"
 #include "tools/drive/TableTexts.h"
 #include "ui/base/UIBasePopup.h"
@@ -25,24 +26,20 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <functional>
+#include <numeric>
+
 using engine::Object;
 
 namespace {
 
-/// The part of each drawn glyph that ink always covers, from the pen up to about the height of a capital, on screen.
+/// What the drawn glyphs cover, on screen.
 std::optional<engine::Rect> InkOnScreen(engine::Text& text) {
-    std::optional<engine::Rect> ink;
-    for (const engine::TextLayout::Glyph& glyph : text.GetLayout().Glyphs()) {
-        if (!glyph.drawn)
-            continue;
-        const engine::Vec2 a = glyph.position + engine::Vec2(0, -0.1f) * glyph.size,
-                           b = glyph.position + engine::Vec2(glyph.advance, 0.7f * glyph.size);
-        const engine::Rect covered = engine::Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-        ink = ink ? ink->Union(covered) : covered;
-    }
-    if (!ink)
+    const std::vector<engine::Rect> inks = overlap::GlyphInks(text);
+    if (inks.empty())
         return {};
-    return finger::ScreenRect(text.GetObject(), *ink);
+    return finger::ScreenRect(
+        text.GetObject(), std::accumulate(inks.begin(), inks.end(), inks.front(), std::mem_fn(&engine::Rect::Union)));
 }
 
 bool IsWithin(const engine::Rect& inner, const engine::Rect& outer) {
@@ -183,6 +180,7 @@ void Audit::Look() {
         for (const engine::Canvas* canvas : scene->GetAllInChildren<engine::Canvas>())
             LookAt(canvas->GetObject());
     }
+    m_Covers.Look(m_Findings);
 }
 
 void Audit::LookAt(const Object& object) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/drive/Overlap.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -18,7 +20,8 @@ struct Column;
 /// button's only caption, or a text to which its scene gives a key or words); a picture without a sprite that is white
 /// or that its scene gives one; a control that lies off the screen. A text that shows a row of a design table is tried,
 /// once at rest, with the same column of every other row, so that each text a label can hold is seen where it stands;
-/// its template must declare that column as its words.
+/// its template must declare that column as its words. A text meant to be read must not have anything drawn over its
+/// ink, nor the tutorial's hand anything over it (`overlap::Find`).
 class Audit {
 public:
     void Look();
@@ -34,6 +37,8 @@ public:
     const std::set<std::string>& PopupsSeen() const { return m_PopupsSeen; }
     /// The classes of the popups, views and panels that have been on screen.
     const std::set<std::string>& ViewsSeen() const { return m_ViewsSeen; }
+    /// How many times a look found a text meant to be read and tried whether anything is drawn over it.
+    int TextsReadable() const { return m_Covers.TextsSeen(); }
 
 private:
     void LookAt(const engine::Object& object);
@@ -46,4 +51,5 @@ private:
     /// Where the texts that show a table's row were at the last look, and those, with their sizes, already tried.
     std::map<std::string, std::string> m_TextPlaces, m_EarlierTextPlaces;
     std::set<std::string> m_TriedTexts;
+    overlap::Watch m_Covers;
 };

@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
         "  --now UNIX       the device's clock at the start\n"
         "  --lang CODE      the device's language: en, jp, cs, ct or es\n"
         "  --scene NAME     the first scene\n"
-        "  --audit          fail on overflowing, clipped or blank texts, missing sprites and controls off the screen\n"
+        "  --audit          fail on overflowing, clipped, blank or covered texts, missing sprites, controls off the\n"
+        "                   screen and a covered tutorial hand\n"
         "  --every-view     audit, and fail unless the scripts between them open every popup, view and panel\n"
         "  --shots DIR      where pictures go\n\nCommands:\n" +
         commands;
@@ -67,6 +68,11 @@ int main(int argc, char** argv) {
             for (const auto& [path, fault] : audit.Findings())
                 std::cerr << (files.size() > 1 ? file + ": " : "") << path << ": " << fault << '\n';
             faults += audit.Findings().size();
+            // A rule that looked at no text would pass whatever covered one.
+            if (options.audit && audit.TextsReadable() == 0) {
+                std::cerr << (files.size() > 1 ? file + ": " : "") << "no text meant to be read was seen to be drawn\n";
+                ++faults;
+            }
             seen.insert(audit.ViewsSeen().begin(), audit.ViewsSeen().end());
         }
         // Without a view to look for, every script would seem to open them all.

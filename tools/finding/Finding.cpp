@@ -131,5 +131,5 @@ std::optional<finger::Pointing> finger::TutorialHand() {
         throw std::runtime_error((*hand)->Path() + " shows no picture of a hand");
     const engine::Rect picture = image->PictureRect();
     const Vec2 tip = picture.Min() + TipOfInk(image->GetSprite()) * picture.Size();
-    return Pointing{engine::Canvas::LocalToScreen(*pointer, {0, 0}), engine::Canvas::LocalToScreen(**hand, tip)};
+    return Pointing{engine::Canvas::LocalToScreen(*pointer, {0, 0}), engine::Canvas::LocalToScreen(**hand, tip), *hand};
 }

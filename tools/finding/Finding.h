@@ -28,6 +28,7 @@ std::string TextOf(const engine::Object& object);
 struct Pointing {
     engine::Vec2 pulse;
     engine::Vec2 fingertip;
+    const engine::Object* hand;
 };
 /// While the tutorial's hand shows. Throws for a hand without a picture, and when more than one shows.
 std::optional<Pointing> TutorialHand();

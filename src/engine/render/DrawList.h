@@ -20,6 +20,17 @@ struct Vertex {
     Color color{1, 1, 1, 1};
 };
 
+/// What one call added to a traced list, as it shows after clipping: triangles in screen pixels, y up, three corners
+/// each, with their texture coordinates. Its owner is the object whose drawing added it.
+struct TracedShape {
+    const Object* owner = nullptr;
+    Texture texture;
+    std::vector<Vec2> corners, uvs;
+    /// The greatest alpha of its corners.
+    float alpha = 0;
+    Rect box;
+};
+
 /// Collects what one camera sees, in painting order. Call `Begin` for each thing, then add its shapes in its own
 /// space. Shapes are clipped and culled here and batched by texture, so callers need not care about either.
 class DrawList {
@@ -73,6 +84,11 @@ public:
     /// Ends the frame's list.
     const Batcher& Finish();
 
+    /// From now on, also keeps each shape that shows, in painting order; null stops. It costs nothing otherwise.
+    void Trace(std::vector<TracedShape>* into) { m_Trace = into; }
+    /// The object whose drawing adds what comes next, for the trace.
+    void SetOwner(const Object* owner) { m_Owner = owner; }
+
 private:
     static constexpr int QuadIndices[] = {0, 1, 2, 1, 3, 2};
 
@@ -85,6 +101,7 @@ private:
     void PutQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color);
     void Put(std::span<const Vertex> vertices, std::span<const int> indices);
     void PutClipped(std::span<const int> triangle);
+    void TraceSince(std::size_t firstIndex);
     BatchVertex Convert(const Vertex& vertex) const;
     void Flush();
 
@@ -104,6 +121,9 @@ private:
     std::vector<BatchVertex> m_Vertices;
     std::vector<int> m_Indices;
     Batcher m_Batcher;
+
+    std::vector<TracedShape>* m_Trace = nullptr;
+    const Object* m_Owner = nullptr;
 };
 
 } // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/render/DrawList.h"
+#include "engine/scene/Screen.h"
 
 #include <glm/packing.hpp>
+
+#include <limits>
 
 namespace engine {
 namespace {
@@ -86,6 +89,7 @@ void DrawList::Put(std::span<const Vertex> vertices, std::span<const int> indice
         cut |= outside > 0;
     }
 
+    const std::size_t firstIndex = m_Indices.size();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const int triangle[] = {first + indices[i], first + indices[i + 1], first + indices[i + 2]};
         const auto corner = [&](int k) { return m_Vertices[triangle[k]].position; };
@@ -96,6 +100,23 @@ void DrawList::Put(std::span<const Vertex> vertices, std::span<const int> indice
         else
             m_Indices.insert(m_Indices.end(), triangle, triangle + 3);
     }
+    if (m_Trace && m_Indices.size() > firstIndex)
+        TraceSince(firstIndex);
+}
+
+void DrawList::TraceSince(std::size_t firstIndex) {
+    TracedShape& shape = m_Trace->emplace_back(TracedShape{m_Owner, m_State.texture});
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (std::size_t i = firstIndex; i < m_Indices.size(); ++i) {
+        const BatchVertex& vertex = m_Vertices[m_Indices[i]];
+        const Vec2 pixel = (Vec2(vertex.position) / vertex.position.w * 0.5f + 0.5f) * screen::Size();
+        shape.corners.push_back(pixel);
+        shape.uvs.push_back(vertex.uv);
+        shape.alpha = std::max(shape.alpha, float(vertex.color >> 24) / 255);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    shape.box = Rect::FromCorners(low, high);
 }
 
 void DrawList::PutClipped(std::span<const int> triangle) {

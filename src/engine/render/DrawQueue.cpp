@@ -37,8 +37,10 @@ void DrawQueue::Add(Drawable& drawable) {
 
 void DrawQueue::Draw() {
     std::ranges::stable_sort(m_Entries, {}, [](const Entry& e) { return std::tuple(!e.solid, e.order, -e.depth); });
-    for (const Entry& entry : m_Entries)
+    for (const Entry& entry : m_Entries) {
+        m_List.SetOwner(&entry.drawable->GetObject());
         entry.drawable->Draw(m_List);
+    }
 }
 
 } // namespace engine

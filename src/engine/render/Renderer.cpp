@@ -54,6 +54,18 @@ std::vector<Material> PassesOf(const Camera& camera) {
     return passes;
 }
 
+/// Starts the list for the camera and adds all that it sees, in painting order.
+void Fill(DrawList& list, const Camera& camera) {
+    list.Reset(camera);
+    list.BeginScreen();
+    list.SetOwner(&camera.GetObject());
+    list.AddSprite({}, {0, 0, 1, 1}, camera.Background());
+    DrawQueue queue(list);
+    for (const Object* scene : scenes::All())
+        queue.Collect(*scene);
+    queue.Draw();
+}
+
 } // namespace
 
 struct Renderer::State {
@@ -82,13 +94,7 @@ void Renderer::State::DrawCamera(const Camera& camera, bool first) {
 }
 
 void Renderer::State::DrawWorld(const Camera& camera, GlTarget& target) {
-    list.Reset(camera);
-    list.BeginScreen();
-    list.AddSprite({}, {0, 0, 1, 1}, camera.Background());
-    DrawQueue queue(list);
-    for (const Object* scene : scenes::All())
-        queue.Collect(*scene);
-    queue.Draw();
+    Fill(list, camera);
     list.AddCropRim();
     if (camera.TestsDepth())
         target.ClearDepth();
@@ -140,6 +146,18 @@ void Renderer::SaveScreenshot(const std::string& path) const {
 
 int Renderer::DrawCalls() const {
     return m_State->painter.DrawCalls();
+}
+
+std::vector<TracedShape> Renderer::Trace(const Camera* from) {
+    std::vector<TracedShape> shapes;
+    DrawList list;
+    list.Trace(&shapes);
+    const std::vector<Camera*> cameras = Camera::All();
+    const auto first = from ? std::ranges::find(cameras, from) : cameras.begin();
+    for (auto camera = first; camera != cameras.end(); ++camera)
+        if ((*camera)->Alpha() > 0)
+            Fill(list, **camera);
+    return shapes;
 }
 
 void Renderer::RequestScreenshot(Callback<const std::string&> onPng) {

@@ -5,10 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
+class Camera;
 struct Pixels;
+struct TracedShape;
 
 /// Draws all cameras. It alone touches GL: an OpenGL ES 3 context must be current for as long as it exists, and a
 /// program that does not draw simply makes none.
@@ -28,6 +31,10 @@ public:
     void SaveScreenshot(const std::string& path) const;
     /// Of the last picture drawn.
     int DrawCalls() const;
+
+    /// What the next frame would paint, shape by shape in painting order, without a GL context: of all cameras, or of
+    /// `from` and those that draw after it. For checks of what covers what.
+    static std::vector<TracedShape> Trace(const Camera* from = nullptr);
 
     /// Hands over the next frame that is drawn, at its end, as the bytes of a PNG file.
     static void RequestScreenshot(Callback<const std::string&> onPng);

@@ -26,6 +26,7 @@ void DrawTree(const Object& object, DrawList& list, float opacity) {
         return;
 
     list.SetOpacity(opacity);
+    list.SetOwner(&object);
     ForEachElement(object, [&](CanvasElement& element) { element.Draw(list); });
     if (auto* effect = object.Get<Drawable>(); effect && effect->IsEnabled() && !effect->DrawsSubtree())
         effect->Draw(list);
@@ -33,6 +34,7 @@ void DrawTree(const Object& object, DrawList& list, float opacity) {
         if (child->IsActive())
             DrawTree(*child, list, opacity);
     }
+    list.SetOwner(&object);
     ForEachElement(object, [&](CanvasElement& element) { element.EndDraw(list); });
 }
 

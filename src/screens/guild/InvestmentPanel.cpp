@@ -32,7 +32,7 @@ int InvestmentPanel::MaxCraftCount(int64_t gold, const InvestmentInfo& recipe) {
 
 void InvestmentPanel::Bind(engine::Fields& fields) {
     BIND(pnlMaterialDest, pnlMaterialSrcBase, btnCraft, btnInfo, lblCost, lblGp, imgMatIcon, lblHaves, imgLock,
-         pnlUnlockHint, countSelector, lblCraft);
+         pnlUnlockHint, order, countSelector, lblCraft);
 }
 
 void InvestmentPanel::OnCreated() {
@@ -88,6 +88,7 @@ void InvestmentPanel::ShowLock() {
     btnCraft->icon()->GetObject().SetActive(!isLocked);
     imgLock->SetActive(isLocked);
     pnlUnlockHint->SetIsVisible(isLocked);
+    order->SetActive(!isLocked);
     if (!isLocked)
         return;
     const AppRes::Str condition =

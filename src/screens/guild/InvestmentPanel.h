@@ -47,6 +47,8 @@ private:
     engine::Handle<engine::Text> lblHaves;
     engine::Handle<engine::Object> imgLock;
     engine::Handle<HintPanel> pnlUnlockHint;
+    /// The count and the costs, in whose place the unlock hint stands.
+    engine::Handle<engine::Object> order;
     engine::Handle<CountSelector> countSelector;
     engine::Handle<engine::Text> lblCraft;
     RowList<IconPanel> m_SrcMaterialPanelList;

@@ -95,6 +95,4 @@ void PartyMemberPanel::CloseBulk() {
 
 void PartyMemberPanel::ShowBulk(bool visible) {
     btnLvUpBulk->SetIsVisible(visible);
-    // The five-level button stands where the defence is shown; it comes back with the button gone.
-    lblDef->GetObject().Parent()->SetActive(!visible);
 }

@@ -79,6 +79,8 @@ bool PartyPopup::IsTargetFullMember() const {
 void PartyPopup::SetPartyDeck(int partyNo) {
     PartyDeckPopup::SetPartyDeck(partyNo);
     btnSetParty->SetIsInteractable(partyNo != CurrentPartyNo);
+    // The card of the current party stands in the place of the button, which is then of no use.
+    btnSetParty->GetObject().SetActive(partyNo != CurrentPartyNo);
     imgNowParty->GetObject().SetActive(partyNo == CurrentPartyNo);
     if (IsMemberChange())
         SetCharacterBadge(true);

@@ -78,6 +78,10 @@ void TutorialPopup::SwitchShow() {
     const bool isInPlace = !IsCovered();
     rtAction->SetActive(isInPlace && IsShowPointer);
     rtArea->SetActive(isInPlace && IsShowArea);
+    // Only overlays lie over it then, the purse and the banners that come to the front of every view; the hand is
+    // drawn over them.
+    if (isInPlace)
+        GetObject().MoveToFront();
 }
 
 bool TutorialPopup::IsCovered() const {
@@ -104,4 +108,6 @@ void TutorialPopup::Open() {
               effPointer->SetActive(false);
               m_IsLockShow = false;
           }});
+    // Coming to the front brought the overlays of the view in front of it again.
+    GetObject().MoveToFront();
 }

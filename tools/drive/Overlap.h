@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Text;
+} // namespace engine
+
+/// Tells, from the order in which the renderer paints the present frame, what is drawn over what a player must see: a
+/// text meant to be read whose glyphs' ink a later shape crosses, and the tutorial's hand with anything over it. A
+/// shape counts only where it is not transparent. Only what is on top is meant to be read: what lies under a popup's
+/// backdrop, the popup's frame under its own contents, is not.
+namespace overlap {
+
+/// The part of each drawn glyph that ink always covers, from the pen up to about the height of a capital, in the
+/// text's own space.
+std::vector<engine::Rect> GlyphInks(engine::Text& text);
+/// The same on the screen.
+std::vector<engine::Rect> GlyphInksOnScreen(engine::Text& text);
+
+struct Look {
+    /// What is covered now, by path: "crossed by PATH at X Y ..." for a text, "under PATH at X Y ..." for the hand.
+    std::map<std::string, std::string> faults;
+    /// How many texts meant to be read it looked at.
+    int texts = 0;
+};
+Look Find();
+
+/// Keeps, as "PATH drawn over", what `Find` sees covered at two of its looks in a row. It looks at every other frame
+/// that it is asked to: tracing a frame costs as much as drawing one.
+class Watch {
+public:
+    void Look(std::map<std::string, std::string>& findings);
+    int TextsSeen() const { return m_Texts; }
+
+private:
+    int m_Asked = 0, m_Texts = 0;
+    std::map<std::string, std::string> m_Earlier;
+};
+
+} // namespace overlap
