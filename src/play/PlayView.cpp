@@ -36,10 +36,10 @@ REGISTER_COMPONENT(PlayView);
 
 void PlayView::Bind(engine::Fields& fields) {
     UIBaseView::Bind(fields);
-    BIND(pnlNotice, btnShare, btnTutoHint, btnStack, btnPause, btnFast, btnAttack, lblPause, pnlMenu, btnBack,
-         btnRetire, btnHelp, btnConfig, pnlMoveHint, pnlEnemyName, pnlAutoMove, tglAutoMove, pnlFast, pnlEnemyGuideR,
-         pnlEnemyGuideL, pnlSkillCards, pnlSkillCardBase, imgLifeFrame, imgFillLife, pnlCoins, effCache, pnlVictory,
-         pnlFailed, effHalo, effConfetti, pnlFloorLv, m_JoyStick);
+    BIND(pnlNotice, btnShare, btnTutoHint, btnStack, btnPause, btnFast, btnAttack, lblPause, imgPausePlate, pnlMenu,
+         btnBack, btnRetire, btnHelp, btnConfig, pnlMoveHint, pnlEnemyName, pnlAutoMove, tglAutoMove, pnlFast,
+         pnlEnemyGuideR, pnlEnemyGuideL, pnlSkillCards, pnlSkillCardBase, imgLifeFrame, imgFillLife, pnlCoins, effCache,
+         pnlVictory, pnlFailed, effHalo, effConfetti, pnlFloorLv, m_JoyStick);
 }
 
 void PlayView::OnFirstActive() {

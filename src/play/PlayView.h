@@ -110,6 +110,7 @@ private:
     engine::Handle<NoticePanel> pnlNotice;
     engine::Handle<UIButton> btnShare, btnTutoHint, btnStack, btnPause, btnFast, btnAttack;
     engine::Handle<UIText> lblPause;
+    engine::Handle<engine::Object> imgPausePlate;
     engine::Handle<UIPanel> pnlMenu;
     engine::Handle<UIButton> btnBack, btnRetire, btnHelp, btnConfig;
     engine::Handle<HintPanel> pnlMoveHint;

@@ -74,6 +74,7 @@ void PlayView::ExitPause() {
 
 void PlayView::SetPauseInfo(bool inPause) {
     lblPause->GetObject().SetActive(inPause);
+    imgPausePlate->SetActive(inPause);
     ShowControls(!inPause);
     // The menu hangs where the enemy's name shows, which would soon fade out in any case.
     if (inPause)
