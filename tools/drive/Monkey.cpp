@@ -206,6 +206,9 @@ void AddMonkeyCommands(Script& script) {
             monkey.CheckTried(touches);
         });
     script.Add("popups", "list the popups that have been open, under --audit", [&](const Words&) {
+        // Without the audit's looks, none would be listed.
+        if (!session.options.audit)
+            throw std::runtime_error("popups are noted only under --audit");
         for (const std::string& name : session.GetAudit().PopupsSeen())
             std::cout << name << '\n';
     });
