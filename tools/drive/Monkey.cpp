@@ -82,8 +82,10 @@ public:
 
 private:
     /// Touches in a row that may find time stopped, or a screen locked, with no popup open to explain it. A choice on
-    /// the map stops time without a popup until the map is tapped again, and a screen locks itself while it changes.
-    static constexpr int MaxUnexplainedTouches = 100;
+    /// the map stops time without a popup until the map is tapped again, and a screen locks itself while it changes:
+    /// over many seeds, neither has lasted 20 touches. It must stay well below the touches of the shortest monkey, or
+    /// that monkey could never fail.
+    static constexpr int MaxUnexplainedTouches = 40;
     /// Of the touches, about two in three go to a control, and most of those are answered.
     static constexpr double MinAnsweredShare = 0.1;
 
