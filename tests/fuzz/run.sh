@@ -17,6 +17,9 @@ mkdir -p "$out/logs"
 # The text fuzzer takes its fonts from the release build's baked content.
 { build release content && build fuzz fuzzers; } >"$out/logs/build.log" 2>&1 || { cat "$out/logs/build.log" >&2; exit 1; }
 
+for fuzzer in "${fuzzers[@]}"; do
+    [[ -x $out/bin/fuzz-$fuzzer ]] || { echo "no fuzzer named $fuzzer" >&2; exit 2; }
+done
 pids=()
 for fuzzer in "${fuzzers[@]}"; do
     mkdir -p "$out/corpus/$fuzzer" "$out/findings/$fuzzer"
@@ -33,8 +36,16 @@ for i in "${!fuzzers[@]}"; do
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
         speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
         coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -1)
-        echo "fuzz-${fuzzers[i]}: $runs runs, $speed a second, $coverage, no finding"
-        passed=$((passed + 1))
+        # The inputs that it ran before it began to change them: its corpus, seeds included.
+        corpus=$(sed -n 's/^#\([0-9]*\)[[:space:]]*INITED.*/\1/p' "$log" | head -n 1)
+        if [[ $runs =~ ^[0-9]+$ && $corpus =~ ^[0-9]+$ ]] && ((runs > corpus)); then
+            echo "fuzz-${fuzzers[i]}: $runs runs, $speed a second, $coverage, no finding"
+            passed=$((passed + 1))
+        else
+            echo "fuzz-${fuzzers[i]}: ran ${runs:-no} inputs, no more than the ${corpus:-unknown} of its corpus:" \
+                "it tried nothing new; see $log" >&2
+            failed=$((failed + 1))
+        fi
     else
         echo "fuzz-${fuzzers[i]}: FOUND A FAULT; the input is in $out/findings/${fuzzers[i]}/" >&2
         { grep -m1 -A50 -E 'ERROR|runtime error|refused' "$log" || tail -n 20 "$log"; } >&2

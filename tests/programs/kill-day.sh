@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Kills the game at moments spread over a day change, after the one building had its pop collected that day. Whenever
-# the save found afterwards is of the new day, the building must pop again in it.
+# the save found afterwards is of the new day, the building must pop again in it. The kills are timed by the game's own
+# steps, not the wall clock: the game is fed a step at a time and killed while it waits for the next, some steps before
+# and after the step at which the day's save appears. Some kill must find each of the two saves, or the day change was
+# not tried.
 # Usage: kill-day.sh BIN_DIR KILLS
 set -euo pipefail
 PATH=$1:$PATH
@@ -8,12 +11,16 @@ steps=$(dirname "$0")/../scripts/steps
 prepared=$(mktemp -d)
 data=$(mktemp -d)
 trap 'rm -rf "$prepared" "$data"' EXIT
+(($2 >= 2)) || { echo "kill-day.sh needs two kills at least, one on each side of the day's save" >&2; exit 2; }
 
 drive=(coinmarch-drive --data-dir "$data" --scene Home -)
 enter=$'until txtTapToPlay\npress pnlTitle'
 building=t_world.0.buildings.0
 # The world's second and the building's pop, as saved.
 survey=$'until txtTapToPlay\nsaved t_world.0.pass_time\nsaved '$building$'.material_id\nsaved '$building.drop_count
+# A step is a quarter of a second of play; the kills reach this many steps to either side of the day's save.
+quarters=4
+reach=8
 
 # A farm beside the home town, whose first pop is collected.
 collected=$("${drive[@]}" <<END | tail -n 1
@@ -37,30 +44,63 @@ END
 day=$((collected / 180))
 cp -a "$data/." "$prepared"
 
-# How long the game takes to reach the summary of the day, at the pace of the rounds below.
-toSummary="$enter"$'\nuntil passDayBonusPopup 200'
-started=$(date +%s%3N)
-"${drive[@]}" <<<"$toSummary" >/dev/null
-span=$(($(date +%s%3N) - started))
-
-for ((round = 1; round <= $2; round++)); do
+# Starts the game from the prepared save, in the town, waiting for its commands.
+start() {
     rm -rf "$data" && cp -a "$prepared" "$data"
-    # From well before the day's save to well after it, evenly, with a little chance.
-    delay=$((span * (60 + 90 * (round - 1) / ($2 > 1 ? $2 - 1 : 1) + RANDOM % 10) / 100))
+    coproc game { exec "${drive[@]}" 2>/dev/null; }
+    echo "$enter" >&"${game[1]}"
+}
+# Plays COUNT steps at once, then one more, and sets `second` to the world's second in the save after it.
+play() {
+    (($1 == 0)) || echo "wait $(($1 / quarters)).$(($1 % quarters * 100 / quarters))" >&"${game[1]}"
+    echo $'wait 0.25\nsaved t_world.0.pass_time' >&"${game[1]}"
+    read -r second <&"${game[0]}" && [[ $second =~ ^[0-9]+$ ]] ||
+        { echo "the game ended by itself, or answered \"${second:-}\" for the saved second" >&2; exit 1; }
+}
+# Whether the save holds the new day.
+isNewDay() { ((second / 180 > day)); }
+
+# The step at whose end the day's save is first found, at most a day and a half of play away.
+start
+for ((saveStep = 1; saveStep <= 270 * quarters; saveStep++)); do
+    play 0
+    if isNewDay; then break; fi
+done
+isNewDay || { echo "no save of day $((day + 1)) within $((270 * quarters)) steps" >&2; exit 1; }
+kill -KILL "$game_PID" && { wait "$game_PID"; } 2>/dev/null || true
+((saveStep > reach + 1)) || { echo "the day's save came at step $saveStep, too soon to kill before it" >&2; exit 1; }
+
+before=0 after=0
+for ((round = 1; round <= $2; round++)); do
+    # From the reach before the day's save to the reach after it, evenly; the step of the save itself is the first
+    # that finds it.
+    target=$((saveStep - reach + 2 * reach * (round - 1) / ($2 - 1)))
+    start
+    play $((target - 1))
     status=0
-    timeout --foreground --signal=KILL "${delay}e-3" "${drive[@]}" < <(echo "$toSummary"; yes "wait 1") >/dev/null ||
-        status=$?
+    kill -KILL "$game_PID" && { wait "$game_PID"; } 2>/dev/null || status=$?
     ((status == 137)) || { echo "round $round: the game ended by itself, with status $status" >&2; exit 1; }
     read -r seconds material count < <("${drive[@]}" <<<"$survey" | paste -d ' ' - - -)
     if compgen -G "$data/*.bak*"; then
         echo "after kill $round a backup was left" >&2
         exit 1
     fi
-    if ((seconds / 180 > day)) && ! "${drive[@]}" <<<"$enter"$'\nuntil m_PopFukidasi 30' >/dev/null 2>&1; then
-        echo "after kill $round the save of day $((seconds / 180)) (second $seconds) holds the building's pop of" \
-            "day $day (material $material, $count waiting), and it does not pop again" >&2
-        exit 1
+    if ((seconds / 180 > day)); then
+        after=$((after + 1))
+        if ! "${drive[@]}" <<<"$enter"$'\nuntil m_PopFukidasi 30' >/dev/null 2>&1; then
+            echo "after kill $round the save of day $((seconds / 180)) (second $seconds) holds the building's pop of" \
+                "day $day (material $material, $count waiting), and it does not pop again" >&2
+            exit 1
+        fi
+    else
+        before=$((before + 1))
     fi
-    echo "kill $round after ${delay} ms: day $((seconds / 180)), material $material, $count waiting"
+    echo "kill $round at step $target, the day's save at $saveStep: day $((seconds / 180)), material $material," \
+        "$count waiting"
 done
-echo "$2 kills over a day change: no pop lost"
+if ((before == 0 || after == 0)); then
+    echo "of $2 kills, $before found the save of day $day and $after that of day $((day + 1)): the day change was" \
+        "not tried on both sides" >&2
+    exit 1
+fi
+echo "$2 kills over a day change, $before before its save and $after after: no pop lost"

@@ -20,6 +20,12 @@ play() {
     local status=0 fault=""
     "$bin/coinmarch-drive" --seed "$seed" "$work/$scenario.drive" >"$log" 2>&1 || status=$?
     ((status == 0)) || fault=" $(grep -v '^popups' "$log" | tail -n 1)"
+    # Each monkey lists the popups that it reached once it has played to its end.
+    local monkeys ended
+    monkeys=$(grep -c '^monkey ' "$work/$scenario.drive" || true) ended=$(grep -c '^popups reached:' "$log" || true)
+    if ((status == 0 && (monkeys == 0 || ended < monkeys))); then
+        status=1 fault=" $ended of its $monkeys monkeys played to their end"
+    fi
     echo "$scenario seed $seed: status $status, $((SECONDS - started)) s$fault"
 }
 export -f play
@@ -28,12 +34,13 @@ export bin work
 started=$SECONDS
 for ((seed = 1; seed <= seeds; seed++)); do
     for scenario in "${names[@]}"; do echo "$scenario $seed"; done
-done | xargs -P "$jobs" -L 1 bash -c 'play "$0" "$1"' | tee "$work/runs"
+done | xargs -r -P "$jobs" -L 1 bash -c 'play "$0" "$1"' | tee "$work/runs"
 
 touches=0
 for scenario in "${names[@]}"; do
-    touches=$((touches + seeds * $(awk '$1 == "monkey" { n += $2 } END { print n }' "$work/$scenario.drive")))
+    touches=$((touches + seeds * $(awk '$1 == "monkey" { n += $2 } END { print n + 0 }' "$work/$scenario.drive")))
 done
+((touches > 0)) || { echo "the scenarios hold no monkey, or there were no seeds: nothing was touched" >&2; exit 1; }
 reached() { sed -n "s/^popups $1: //p" "$work"/*.log | tr ' ' '\n' | sed '/^$/d' | sort -u; }
 echo "$touches touches over $seeds seeds in $((SECONDS - started)) s; $(grep -vc ': status 0,' "$work/runs" || true) runs failed"
 echo "reached: $(reached reached | tr '\n' ' ')"

@@ -44,6 +44,7 @@ TEST(DesignCheck, NamesTheTableRowAndColumnOfASlip) {
         {"enemy", 306, "lv_min", 11, "dbm_dungeon", "no boss of level 10"},
         {"area", 4, "height", 49, "(world_id 1) area_id", "hides it"},
         {"world", 2, "unlock_world", 3, "(world_id 9) unlock_world", "never be unlocked"},
+        {"world", 1, "enemy_lv_min", 60, "(world_id 1) enemy_lv_min", "above enemy_lv_max"},
         {"industry_unlock", 201, "unlock_id", 102, "(industry_id 102)", "can never be met"},
         {"build", 101, "industry_lv", 2, "(build_id 101) industry_lv", "stops at level 1"},
         {"quest", 1007, "cond_count", 7, "(quest_id 1007) cond_count", "no more than 6"},

@@ -141,6 +141,9 @@ Bench::Frames Bench::TimeFrames(const std::string& name, const std::function<voi
     // The first frames upload textures and compile shaders.
     Percentile(30, 0, frame);
     const double seconds = Noted(name + " frame", Percentile(300, 95, frame));
+    // A frame that draws nothing is quick, and would meet any target.
+    if (drawCalls == 0)
+        throw std::runtime_error("the " + name + " frames drew nothing");
     if (m_Session.options.shotFolder)
         Play("shot " + name + ".png");
     return {seconds, drawCalls};
@@ -170,6 +173,8 @@ MarkProbe::Figures Bench::WatchMarks(double seconds) {
 
 double Bench::TimeSceneChange(const std::string& command) {
     double longest = SecondsOf([&] { Play(command); });
+    if (!SceneLoader::IsLoading())
+        throw std::runtime_error("\"" + command + "\" started no change of scene to time");
     while (SceneLoader::IsLoading()) {
         longest = std::max(longest, SecondsOf([&] {
                                m_Session.Step();
@@ -185,10 +190,15 @@ double Bench::TimeSave() {
     const auto files =
         std::exchange(platform.files, std::make_shared<engine::DiskFileSystem>(engine::DiskFileSystem::Sync::No));
     const std::string dataDir = std::exchange(platform.dataDir, m_DataDir);
+    const std::filesystem::path saved = platform.DataPath(DBModel::LocalDBName);
+    std::filesystem::remove(saved);
     const double seconds = Percentile(21, 50, [] {
         if (!DBModel::Instance().Save())
             throw std::runtime_error("the save failed");
     });
+    // A save that wrote nothing would be timed as quick.
+    if (!std::filesystem::exists(saved) || std::filesystem::file_size(saved) == 0)
+        throw std::runtime_error("the timed saves wrote no " + saved.filename().string());
     platform.files = files;
     platform.dataDir = dataDir;
     return seconds;

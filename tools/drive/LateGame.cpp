@@ -9,6 +9,8 @@
 #include "rules/world/WorldModel.h"
 #include "tools/drive/Script.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr int LargestWorldId = 10;
@@ -57,6 +59,8 @@ void GrowGuild() {
 void HireGuards() {
     CharacterModel& model = CharacterModel::Instance();
     const std::vector<DBMCharacter>& guards = DBModel::Instance().dbMCharacterCache().Records();
+    if (guards.empty())
+        throw std::runtime_error("there are no guards to hire");
     for (size_t i = 0; model.CountAvailableSpace() > 0; ++i)
         model.JoinCharacter(guards[i % guards.size()].character_id, 1 + static_cast<int>(i % 5));
 }
@@ -85,11 +89,13 @@ void GrowGuildHalfway() {
     AppModel::Instance().SaveSetting(setting);
 }
 
-/// Hives stay, so that there is still something to fight for; without roads, there are still roads to draw.
+/// Hives stay, so that there is still something to fight for; without roads, there are still roads to draw. Fails
+/// when it built nothing, or no road where it was to draw them: a world left bare would pass for a built-up one.
 void BuildEverywhere(bool withRoads) {
     WorldModel& model = WorldModel::Instance();
     const std::vector<DBTMap> cells = model.currentWorld()->maps;
     std::vector<TownLvInfo> towns;
+    int buildings = 0, roads = 0;
     for (const DBTMap& cell : cells) {
         if (!cell.IsExist() || cell.IsEnemyHive())
             continue;
@@ -97,13 +103,17 @@ void BuildEverywhere(bool withRoads) {
         const auto choices =
             WorldModel::GetMapBuildInfoInArea(WorldModel::GetMasterArea(cell.area_id)->area_type, false, true);
         if (!cell.IsTownMap() && !choices.empty())
-            model.DoBuild(*model.GetMap(cell.no), choices[cell.no % choices.size()].m_build.build_id, towns);
+            buildings +=
+                model.DoBuild(*model.GetMap(cell.no), choices[cell.no % choices.size()].m_build.build_id, towns)
+                    .has_value();
         if (!withRoads)
             continue;
         if (const auto west = cell.matrix.x > 0 ? model.GetMap(cell.no - 1) : std::nullopt;
             west && west->IsExist() && west->IsUnlocked())
-            model.DoBuildRoad(west->no, cell.no, towns);
+            roads += model.DoBuildRoad(west->no, cell.no, towns).has_value();
     }
+    if (buildings == 0 || (withRoads && roads == 0))
+        throw std::runtime_error(fmt::format("the world was left bare: {} buildings, {} roads", buildings, roads));
 }
 
 } // namespace

@@ -18,8 +18,11 @@
 
 namespace {
 
-/// How far a locked tile must stand from a cleared one of its kind, in luma or in saturation.
-constexpr double MinContrast = 1.0 / 3;
+/// How far a locked tile must stand from a cleared one of its kind: in luma, as a share of the brighter one's, or in
+/// saturation, as a share of the whole scale. A share of the cleared tile's own saturation would make a near-grey kind
+/// pass on a shift that nobody sees.
+constexpr double MinLumaContrast = 1.0 / 3;
+constexpr double MinSaturationShift = 0.2;
 /// Of the top face, what is sampled: the rim, with its outline, is left out.
 constexpr float SampledRadius = 0.8f;
 /// The face is compared square by square, in squares of this side in units, where both tiles show.
@@ -208,6 +211,8 @@ void CheckTileContrast(Session& session, const Words& required) {
         if (!kinds.contains(kind))
             faults += "; the map has no cleared and locked " + kind + " to compare";
     }
+    if (kinds.empty())
+        faults += "; the map shows no kind of area both cleared and locked";
     const auto percent = [](double share) { return std::to_string(int(std::round(100 * share))) + " %"; };
     std::cout << std::fixed << std::setprecision(3);
     for (const auto& [kind, cells] : kinds) {
@@ -217,14 +222,16 @@ void CheckTileContrast(Session& session, const Words& required) {
             continue;
         }
         const auto [cleared, locked] = *looks;
-        const double luma = std::abs(cleared.luma - locked.luma) / cleared.luma;
-        const double saturation =
-            cleared.saturation > 0 ? std::abs(cleared.saturation - locked.saturation) / cleared.saturation : 0;
+        // Two black faces differ in nothing.
+        const double brighter = std::max(cleared.luma, locked.luma);
+        const double luma = brighter > 0 ? std::abs(cleared.luma - locked.luma) / brighter : 0;
+        const double saturation = std::abs(cleared.saturation - locked.saturation);
         std::cout << kind << ": luma " << cleared.luma << " locked " << locked.luma << " (" << percent(luma)
                   << "), saturation " << cleared.saturation << " locked " << locked.saturation << " ("
-                  << percent(saturation) << ")\n";
-        if (luma < MinContrast && saturation < MinContrast)
-            faults += "; a locked " + kind + " looks too much like a cleared one";
+                  << percent(saturation) << " of the scale)\n";
+        if (luma < MinLumaContrast && saturation < MinSaturationShift)
+            faults += "; a locked " + kind + " looks too much like a cleared one (luma " + percent(luma) +
+                      ", saturation " + percent(saturation) + " of the scale)";
     }
     if (!faults.empty())
         throw std::runtime_error(faults.substr(2));
@@ -234,7 +241,8 @@ void CheckTileContrast(Session& session, const Words& required) {
 
 void AddMapContrastCommands(Script& script) {
     script.Add("tile-contrast [KIND...]",
-               "fail unless, of each kind of area on the map, a locked tile differs from a cleared one by a third in "
-               "mean luma or saturation, and unless the kinds named are among them; print the figures",
+               "fail unless the map shows a kind of area both cleared and locked, and of each such kind a locked tile "
+               "differs from a cleared one by a third in mean luma or a fifth of the scale in saturation, and unless "
+               "the kinds named are among them; print the figures",
                [&session = script.session](const Words& words) { CheckTileContrast(session, words); });
 }

@@ -16,6 +16,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <random>
 #include <set>
@@ -26,24 +27,29 @@ using engine::Vec2;
 namespace {
 
 /// Touches the game at random, mostly where there is something to touch, and checks after each touch that it is sound.
-class Monkey {
+class Monkey : public engine::Tracked {
 public:
     explicit Monkey(Session& session)
         : m_Session(session), m_Random(session.options.seed + static_cast<int>(session.PlayedSeconds())) {}
+    ~Monkey() { StopListening(); }
 
     void Act() {
-        std::vector<Vec2> controls;
+        std::vector<engine::Component*> controls;
         m_Session.WaitUntil("anything to take a tap", [&] { return !(controls = UsableControls()).empty(); });
-        const Vec2 control = controls[Below(controls.size())];
+        engine::Component& chosen = *controls[Below(controls.size())];
+        const Vec2 control = finger::ScreenRect(chosen.GetObject()).Center();
         const Vec2 anywhere = Anywhere();
         const size_t choice = Below(100);
+        StopListening();
         if (choice < 62) {
+            Listen(chosen);
             finger::Tap(m_Session, control);
         } else if (choice < 86) {
             finger::Tap(m_Session, anywhere);
         } else if (choice < 93) {
             finger::Drag(m_Session, anywhere, Anywhere(), 0.1f, 0.2f);
         } else if (choice < 99) {
+            Listen(chosen);
             finger::Hold(m_Session, control, 1.2f);
         } else {
             m_Session.Runtime().Suspend();
@@ -64,31 +70,62 @@ public:
         std::ranges::set_difference(m_Known, m_Reached, std::inserter(rest, rest.end()));
         return rest;
     }
+    /// Fails unless the touches tried the game: enough of them answered by a control with a click, and some after which
+    /// the player could be checked. A monkey may well spend all its touches among popups, so time and locks need not
+    /// have been checked.
+    void CheckTried(int touches) const {
+        if (m_Answered < std::ceil(MinAnsweredShare * touches))
+            throw std::runtime_error(fmt::format("controls answered only {} of {} touches", m_Answered, touches));
+        if (m_PlayerChecks == 0)
+            throw std::runtime_error(fmt::format("no player was there to check after any of {} touches", touches));
+    }
 
 private:
     /// Touches in a row that may find time stopped, or a screen locked, with no popup open to explain it. A choice on
-    /// the map stops time without a popup until the map is tapped again, and a screen locks itself while it changes.
-    static constexpr int MaxUnexplainedTouches = 100;
+    /// the map stops time without a popup until the map is tapped again, and a screen locks itself while it changes:
+    /// over many seeds, neither has lasted 20 touches. It must stay well below the touches of the shortest monkey, or
+    /// that monkey could never fail.
+    static constexpr int MaxUnexplainedTouches = 40;
+    /// Of the touches, about two in three go to a control, and most of those are answered.
+    static constexpr double MinAnsweredShare = 0.1;
 
     size_t Below(size_t count) { return m_Random() % count; }
     Vec2 Anywhere() { return {Below(engine::screen::Width()), Below(engine::screen::Height())}; }
 
-    static std::vector<Vec2> UsableControls() {
-        std::vector<Vec2> points;
+    static std::vector<engine::Component*> UsableControls() {
+        std::vector<engine::Component*> controls;
         for (const Object* scene : engine::scenes::All()) {
-            for (const engine::Component* component : scene->GetAllInChildren<engine::Component>()) {
+            for (engine::Component* component : scene->GetAllInChildren<engine::Component>()) {
                 const bool isControl =
                     dynamic_cast<const UIClickable*>(component) || dynamic_cast<const UIClickablePanel*>(component);
                 if (isControl && finger::CanPress(component->GetObject()))
-                    points.push_back(finger::ScreenRect(component->GetObject()).Center());
+                    controls.push_back(component);
             }
         }
-        return points;
+        return controls;
     }
 
-    static void CheckPlayer() {
+    /// Counts a click of the control until the next touch: a button may answer after its blink.
+    void Listen(engine::Component& control) {
+        m_Listened = &control;
+        if (auto* clickable = dynamic_cast<UIClickable*>(&control))
+            clickable->onClick.Add(this, [this](UIReactor&) { ++m_Answered; });
+        else if (auto* panel = dynamic_cast<UIClickablePanel*>(&control))
+            panel->onClick.Add(this, [this](UIClickablePanel&) { ++m_Answered; });
+    }
+
+    void StopListening() {
+        engine::Component* control = std::exchange(m_Listened, nullptr);
+        if (auto* clickable = dynamic_cast<UIClickable*>(control))
+            clickable->onClick.Remove(this);
+        else if (auto* panel = dynamic_cast<UIClickablePanel*>(control))
+            panel->onClick.Remove(this);
+    }
+
+    void CheckPlayer() {
         if (!DBModel::Instance().IsLoadData())
             return;
+        ++m_PlayerChecks;
         const DBTUser user = UserModel::Instance().GetUser();
         if (user.gold < 0 || user.free_gem < 0)
             throw std::runtime_error("gold or gems are negative");
@@ -138,6 +175,8 @@ private:
     Session& m_Session;
     std::mt19937 m_Random;
     int m_StoppedTouches = 0, m_LockedTouches = 0;
+    engine::Handle<engine::Component> m_Listened;
+    int m_Answered = 0, m_PlayerChecks = 0;
     std::set<std::string> m_Known, m_Reached;
 };
 
@@ -145,21 +184,30 @@ private:
 
 void AddMonkeyCommands(Script& script) {
     Session& session = script.session;
-    script.Add("monkey TAPS",
-               "tap, drag, hold and suspend at random; fail on a dead screen or a debt; list the popups reached",
-               [&](const Words& words) {
-                   Monkey monkey(session);
-                   for (int touch = 1; touch <= words.Int(0); ++touch) {
-                       try {
-                           monkey.Act();
-                       } catch (const std::exception& error) {
-                           throw std::runtime_error("at touch " + std::to_string(touch) + ": " + error.what());
-                       }
-                   }
-                   std::cout << fmt::format("popups reached: {}\npopups not reached: {}\n",
-                                            fmt::join(monkey.Reached(), " "), fmt::join(monkey.NotReached(), " "));
-               });
+    script.Add(
+        "monkey TAPS",
+        "tap, drag, hold and suspend at random; fail on a dead screen or a debt, or on touches that tried nothing; "
+        "list the popups reached",
+        [&](const Words& words) {
+            const int touches = words.Int(0);
+            if (touches < 1)
+                throw std::runtime_error("a monkey needs a touch at least");
+            Monkey monkey(session);
+            for (int touch = 1; touch <= touches; ++touch) {
+                try {
+                    monkey.Act();
+                } catch (const std::exception& error) {
+                    throw std::runtime_error("at touch " + std::to_string(touch) + ": " + error.what());
+                }
+            }
+            std::cout << fmt::format("popups reached: {}\npopups not reached: {}\n", fmt::join(monkey.Reached(), " "),
+                                     fmt::join(monkey.NotReached(), " "));
+            monkey.CheckTried(touches);
+        });
     script.Add("popups", "list the popups that have been open, under --audit", [&](const Words&) {
+        // Without the audit's looks, none would be listed.
+        if (!session.options.audit)
+            throw std::runtime_error("popups are noted only under --audit");
         for (const std::string& name : session.GetAudit().PopupsSeen())
             std::cout << name << '\n';
     });

@@ -65,11 +65,16 @@ void CheckCodeNames(DesignData& data) {
 }
 
 void CheckSceneTexts(DesignData& data) {
-    for (const std::string& name : engine::resources::List("Scenes")) {
+    const std::vector<std::string> scenes = engine::resources::List("Scenes"),
+                                   templates = engine::resources::List("Templates");
+    // Without them, every label would pass unseen.
+    if (scenes.empty() || templates.empty())
+        data.Report("scenes", "the baked content has no scenes or no templates to look through");
+    for (const std::string& name : scenes) {
         const Value roots = Value::Parse(*engine::resources::Read(name));
         for (const Value& root : roots.AsArray())
             CheckLabelKeys(data, name, root);
     }
-    for (const std::string& name : engine::resources::List("Templates"))
+    for (const std::string& name : templates)
         CheckLabelKeys(data, name, Value::Parse(*engine::resources::Read(name)));
 }

@@ -37,6 +37,8 @@ void RequireEnemies(DesignData& data, const Row& user, Role role, int fromLevel,
 void CheckWorld(DesignData& data, const Row& world) {
     const int lowest = world["enemy_lv_min"];
     const int highest = world["enemy_lv_max"] + std::max(1, world["enemy_lv_range"]) * WorstWeather / 100;
+    // Else the enemies of no level would be asked for.
+    data.Require(lowest <= world["enemy_lv_max"], world, "enemy_lv_min", "must not be above enemy_lv_max");
     std::set<int> heights;
     bool hasTownSite = false;
     for (const Row& biome : data.Where("biome", "world_id", world.Id())) {
