@@ -52,22 +52,28 @@ TEST_F(Texts, JapaneseBreaksByTheRulesAndAgainForANewWidth) {
     EXPECT_EQ(label.GetText(), "あいう。\nえ");
 }
 
-TEST_F(Texts, ALoneCharacterOnTheLastLineIsFoundOnlyInEastAsianTexts) {
+TEST_F(Texts, ALoneCharacterOnTheLastLineIsFoundOnlyInWrappedEastAsianTexts) {
     // Three Japanese characters to a line.
     auto& label = Label<engine::Text>({35, 100});
-    const std::pair<const char*, bool> cases[] = {
-        {"あいうえおかきくす。", true},
-        {"あいうえおかきす。", false},
-        {"あいうえおかき", true},
-        {"あいうえおかきく", false},
-        {"あいう", false},
-        {"あい\nう", true},
-        {"abcdefgh i", false},
-        {"あいうえおLv.1", false},
-        {"あいうえおか<b>き</b>", true},
+    struct Case {
+        const char* text;
+        bool isWrapped, isLone;
     };
-    for (const auto& [text, isLone] : cases) {
+    const Case cases[] = {
+        {"あいうえおかきくす。", true, true},
+        {"あいうえおかきす。", true, false},
+        {"あいうえおかき", true, true},
+        {"あいうえおかきく", true, false},
+        {"あいう", false, false},
+        {"あいう\n", false, false},
+        {"あい\nう", true, true},
+        {"abcdefgh i", false, false},
+        {"あいうえおLv.1", true, false},
+        {"あいうえおか<b>き</b>", true, true},
+    };
+    for (const auto& [text, isWrapped, isLone] : cases) {
         label.SetText(text);
+        EXPECT_EQ(TextExtentions::IsWrappedEastAsian(label.GetLayout()), isWrapped) << text;
         EXPECT_EQ(TextExtentions::EndsWithLoneCharacter(label.GetLayout()), isLone) << text;
     }
 }

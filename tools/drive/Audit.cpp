@@ -94,8 +94,14 @@ std::string Quoted(const std::string& words) {
     return "\"" + engine::EncodeUtf8(shown) + "\"";
 }
 
+/// How many texts `FaultOfLastLine` has had to look at, by every audit together.
+int wrappedEastAsianTried = 0;
+
 /// One character and its closing mark alone on the last line read as a stray, where a language breaks anywhere.
 std::string FaultOfLastLine(engine::Text& text) {
+    if (!TextExtentions::IsWrappedEastAsian(text.GetLayout()))
+        return "";
+    ++wrappedEastAsianTried;
     return TextExtentions::EndsWithLoneCharacter(text.GetLayout())
                ? "leaves one character alone on its last line in " + Quoted(finger::TextOf(text.GetObject()))
                : "";
@@ -169,6 +175,10 @@ std::string FaultOfGrowing(engine::Text& text) {
 }
 
 } // namespace
+
+int Audit::WrappedEastAsianTried() {
+    return wrappedEastAsianTried;
+}
 
 void Audit::Look() {
     m_EarlierSuspects = std::exchange(m_Suspects, {});

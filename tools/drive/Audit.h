@@ -31,6 +31,10 @@ public:
     static void TryWords(engine::Text& text, const tabletexts::Column& column,
                          std::map<std::string, std::string>& findings);
 
+    /// How many times, by any audit or `TryWords`, a wrapped text with East Asian characters was tried for one
+    /// character alone on its last line.
+    static int WrappedEastAsianTried();
+
     /// What is wrong, by the path of the object.
     const std::map<std::string, std::string>& Findings() const { return m_Findings; }
     /// The names of the popups that have been open.

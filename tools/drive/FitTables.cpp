@@ -1,3 +1,4 @@
+#include "app/AppText.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/Assembly.h"
 #include "engine/scene/ComponentType.h"
@@ -122,6 +123,7 @@ void FitTables() {
         throw std::runtime_error("the town is not on show");
     std::map<std::string, std::string> findings;
     Tally tally;
+    const int wrappedBefore = Audit::WrappedEastAsianTried();
     for (const std::string& name : engine::resources::List("Templates"))
         Fit(name, Value::Parse(*engine::resources::Read(name)), canvas->GetObject(), findings, tally);
     const std::string shipped = engine::resources::SharedFolder("coinmarch") + "/";
@@ -135,9 +137,14 @@ void FitTables() {
     }
     for (const auto& [path, fault] : findings)
         std::cerr << path << ": " << fault << '\n';
-    std::cout << fmt::format("{} texts tried in {} labels\n", tally.texts, tally.labels);
+    const int wrapped = Audit::WrappedEastAsianTried() - wrappedBefore;
+    std::cout << fmt::format("{} texts tried in {} labels, {} of them wrapped with East Asian characters\n",
+                             tally.texts, tally.labels, wrapped);
     if (tally.texts == 0)
         throw std::runtime_error("no label declares the words of a table");
+    // Japanese and Chinese break between any two characters, and so may leave one alone on the last line.
+    if (*AppText::WordGap() == '\0' && wrapped == 0)
+        throw std::runtime_error("no wrapped text was tried for a character alone on its last line");
     if (!findings.empty())
         throw std::runtime_error(fmt::format("{} faults in the labels that show the tables' texts", findings.size()));
 }

@@ -10,6 +10,8 @@
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 bool IsOfKind(const MapCell& cell, const std::string& kind) {
@@ -61,11 +63,18 @@ engine::Vec2 RevealCell(Session& session, const std::string& kind) {
 void OpenCells(const Words& words) {
     WorldModel& worlds = WorldModel::Instance();
     const DBTWorld world = worlds.GetWorldInfo().t_world;
+    int opened = 0;
     for (const DBTMap& map : world.maps) {
         if (map.IsExist() && map.IsLocked() && !map.IsEnemyHive() &&
-            worlds.InRangeTownToBuilding(world.start_map_no, map.no, words.Int(0)))
+            worlds.InRangeTownToBuilding(world.start_map_no, map.no, words.Int(0))) {
             worlds.UnlockMap(map);
+            ++opened;
+        }
     }
+    // Every script asks for it to prepare cells to look at or to build on: a call that opens none prepares nothing.
+    if (opened == 0)
+        throw std::runtime_error(fmt::format("no cell within {} {} of the start is locked, but for hives", words[0],
+                                             words[0] == "1" ? "step" : "steps"));
 }
 
 void SignContracts(const Words& industryIds) {
@@ -85,6 +94,8 @@ void AddMapCommands(Script& script) {
                    finger::Tap(session, RevealCell(session, words[0]));
                    session.Wait(0.3f);
                });
-    AddPlayerChange(script, "open-cells STEPS", "unlock the cells that near to the start, but for hives", OpenCells);
+    AddPlayerChange(script, "open-cells STEPS",
+                    "unlock the cells that near to the start, but for hives; fail if none is left to unlock",
+                    OpenCells);
     AddPlayerChange(script, "contracted INDUSTRY...", "hold these contracts, whatever their conditions", SignContracts);
 }

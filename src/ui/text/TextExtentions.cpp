@@ -88,20 +88,35 @@ std::string GetHyphenationJpn(const engine::Text& txtComponent, std::string_view
     return broken;
 }
 
+namespace {
+
+bool IsInk(const engine::TextLayout::Glyph& glyph) {
+    return !glyph.isTag && glyph.character > U' ' && glyph.character != U'\u200b';
+}
+
+/// The last glyph that shows, if there is one.
+const engine::TextLayout::Glyph* LastInk(const engine::TextLayout& layout) {
+    const auto& glyphs = layout.Glyphs();
+    const auto last = std::ranges::find_if(glyphs.rbegin(), glyphs.rend(), IsInk);
+    return last == glyphs.rend() ? nullptr : &*last;
+}
+
+} // namespace
+
+bool IsWrappedEastAsian(const engine::TextLayout& layout) {
+    const engine::TextLayout::Glyph* last = LastInk(layout);
+    return last && last->line > 0 && std::ranges::any_of(layout.Glyphs(), [](const auto& glyph) {
+               return glyph.character >= FirstEastAsianCharacter;
+           });
+}
+
 bool EndsWithLoneCharacter(const engine::TextLayout& layout) {
-    using Glyph = engine::TextLayout::Glyph;
-    const auto isInk = [](const Glyph& glyph) {
-        return !glyph.isTag && glyph.character > U' ' && glyph.character != U'\u200b';
-    };
-    const std::vector<Glyph>& glyphs = layout.Glyphs();
-    const auto last = std::ranges::find_if(glyphs.rbegin(), glyphs.rend(), isInk);
-    if (last == glyphs.rend() || last->line == 0 ||
-        std::ranges::none_of(glyphs, [](const Glyph& glyph) { return glyph.character >= FirstEastAsianCharacter; }))
+    if (!IsWrappedEastAsian(layout))
         return false;
-    const auto counts = [line = last->line, &isInk](const Glyph& glyph) {
-        return glyph.line == line && isInk(glyph) && !CHECK_HYP_FRONT(glyph.character);
+    const auto counts = [line = LastInk(layout)->line](const engine::TextLayout::Glyph& glyph) {
+        return glyph.line == line && IsInk(glyph) && !CHECK_HYP_FRONT(glyph.character);
     };
-    return std::ranges::count_if(glyphs, counts) <= 1;
+    return std::ranges::count_if(layout.Glyphs(), counts) <= 1;
 }
 
 bool CanShowTextWithinRange(const engine::Text& txtComponent) {

@@ -26,6 +26,9 @@ bool HasEastAsianText(std::string_view text);
 /// Whether a wrapped text with East Asian characters leaves a single character, besides the marks that may not begin a
 /// line, alone on its last line ("す。"): in a language that breaks between any two characters it reads as a stray.
 bool EndsWithLoneCharacter(const engine::TextLayout& layout);
+/// Whether the text has East Asian characters and ink on more than one line: those that `EndsWithLoneCharacter` looks
+/// at.
+bool IsWrappedEastAsian(const engine::TextLayout& layout);
 
 /// Whether all of the label's text, or of another, lies on lines that fit the label's rectangle.
 bool CanShowTextWithinRange(const engine::Text& txtComponent);

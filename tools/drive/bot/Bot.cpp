@@ -59,20 +59,28 @@ DBTMap WeakestFrontier() {
 
 void Bot::Liberate(int worldId) {
     m_Hands.GoTo("tabExplore");
+    if (IsLiberated(worldId))
+        throw std::runtime_error(fmt::format("world {} is free already: the bot would pass without a run", worldId));
+    PlayUntilFree(worldId);
+}
+
+void Bot::Climb(int floor) {
+    m_Hands.GoTo("tabExplore");
+    if (UserModel::Instance().GetUser().dungeon_hi >= floor)
+        throw std::runtime_error(fmt::format("floor {} is cleared already: the bot would pass without a run", floor));
+    PlayUntilFree(WorldModel::GetMasterWorld(WorldModel::DungeonUnlockWorldId).value().unlock_world);
+    Pursue(
+        fmt::format("floor {}", floor), [floor] { return UserModel::Instance().GetUser().dungeon_hi >= floor; },
+        [this, floor] { EnterTower(floor); });
+}
+
+void Bot::PlayUntilFree(int worldId) {
     while (!IsLiberated(worldId)) {
         if (IsLiberated(CurrentWorldId()))
             MoveOn();
         const int current = CurrentWorldId();
         Pursue(fmt::format("world {}", current), [current] { return IsLiberated(current); }, [this] { Explore(); });
     }
-}
-
-void Bot::Climb(int floor) {
-    m_Hands.GoTo("tabExplore");
-    Liberate(WorldModel::GetMasterWorld(WorldModel::DungeonUnlockWorldId).value().unlock_world);
-    Pursue(
-        fmt::format("floor {}", floor), [floor] { return UserModel::Instance().GetUser().dungeon_hi >= floor; },
-        [this, floor] { EnterTower(floor); });
 }
 
 void Bot::Pursue(const std::string& goal, const std::function<bool()>& isReached, const std::function<void()>& turn) {

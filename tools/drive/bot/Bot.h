@@ -13,9 +13,10 @@ class Bot {
 public:
     explicit Bot(Session& session) : m_Hands(session) {}
 
-    /// Plays world after world until that one is liberated.
+    /// Plays world after world until that one is liberated. Fails on one liberated before, which it would pass without
+    /// playing at all.
     void Liberate(int worldId);
-    /// Plays on until the tower is open, and then until that floor is cleared.
+    /// Plays on until the tower is open, and then until that floor is cleared. Fails on a floor cleared before.
     void Climb(int floor);
 
 private:
@@ -25,6 +26,8 @@ private:
         int lost = 0;
     };
 
+    /// Plays world after world until that one is liberated, or at once returns if it is.
+    void PlayUntilFree(int worldId);
     /// Repeats `turn` until the goal is reached. Throws when mishaps pile up, or when the goal is a wall.
     void Pursue(const std::string& goal, const std::function<bool()>& isReached, const std::function<void()>& turn);
     void Report(const std::string& goal) const;
