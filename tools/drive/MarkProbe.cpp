@@ -28,6 +28,16 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
         return pixel * unitsPerPixel;
     };
     const std::vector<marks::Ink> inks = effector->ShowingInks();
+    // A mark must show whole: its ink within the screen, in canvas units.
+    const engine::Vec2 screen = engine::Vec2(engine::screen::Size()) * unitsPerPixel;
+    for (const marks::Ink& ink : inks) {
+        const engine::Vec2 a = seen(ink.rect.Min()), b = seen(ink.rect.Max());
+        const engine::Rect shown = engine::Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+        const bool isWhole =
+            shown.Min().x >= 0 && shown.Min().y >= 0 && shown.Max().x <= screen.x && shown.Max().y <= screen.y;
+        if (!isWhole && !m_Figures.offScreen)
+            m_Figures.offScreen = Figures::OffScreen{session.PlayedSeconds(), shown};
+    }
     if (const marks::Closest closest = marks::ClosestPair(inks, seen); closest.Margin() < m_Figures.closest.Margin())
         std::tie(m_Figures.closest, m_Figures.closestAt) = std::pair(closest, session.PlayedSeconds());
     if (std::ssize(inks) > m_Figures.mostOnShow) {
@@ -44,6 +54,10 @@ std::optional<std::string> MarkProbe::Figures::Fault(int least) const {
         return fmt::format("at most {} marks showed at once, fewer than {}", mostOnShow, least);
     if (!closest.seen)
         return "no two marks showed at once";
+    if (offScreen)
+        return fmt::format("a mark ran off the screen at {:.1f} s: its ink at {:.1f}, {:.1f} to {:.1f}, {:.1f}",
+                           offScreen->at, offScreen->ink.Min().x, offScreen->ink.Min().y, offScreen->ink.Max().x,
+                           offScreen->ink.Max().y);
     if (GapVsLeast() < 1)
         return fmt::format("two marks came {:.2f} units apart at {:.1f} s, closer than a third of a digit, {:.2f}",
                            closest.gap, closestAt, closest.digit * LeastGapOfDigit);

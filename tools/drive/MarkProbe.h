@@ -24,6 +24,12 @@ public:
         /// In seconds played.
         double closestAt = 0;
         int mostOnShow = 0;
+        /// The first mark seen to leave the screen, in part or whole, and when.
+        struct OffScreen {
+            double at = 0;
+            engine::Rect ink;
+        };
+        std::optional<OffScreen> offScreen;
 
         /// The closest gap against the one to keep: below 1 when it falls short, 0 when no two showed at once.
         double GapVsLeast() const;
