@@ -33,9 +33,9 @@ void HomePresenter::SetupEventPartyPage() {
                 DBModel::Instance().Save();
             homeView->SetTutorialVisible();
         };
-        partyPopup->ShowParty(homeView, Characters().CurrentPartyNo(), Characters().GetParties(),
-                              Characters().GetCharaStatuses(), Characters().CountMaxCharacter(),
-                              PausedOpen(this, onClose));
+        const int partyNo = Characters().CurrentPartyNo();
+        partyPopup->ShowParty(homeView, partyNo, partyNo, Characters().GetParties(), Characters().GetCharaStatuses(),
+                              Characters().CountMaxCharacter(), PausedOpen(this, onClose));
     };
     const auto showMerge = [this] {
         charaMergePopup->ShowMerge(homeView, Characters().GetMergeableCharaStatuses(),

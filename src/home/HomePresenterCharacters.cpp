@@ -47,8 +47,9 @@ void HomePresenter::OnShowPartyInExplorePrepare(PartySelectPopup& popup, int par
             DBModel::Instance().Save();
         homeView->SetTutorialVisible();
     };
-    partyPopup->ShowParty(&popup, partyNo, characters.GetParties(), characters.GetCharaStatuses(),
-                          characters.CountMaxCharacter(), {this, onClose});
+    // The choice's deck is only shown: the party on duty stays marked as such until the player makes another one.
+    partyPopup->ShowParty(&popup, characters.CurrentPartyNo(), partyNo, characters.GetParties(),
+                          characters.GetCharaStatuses(), characters.CountMaxCharacter(), {this, onClose});
 }
 
 void HomePresenter::OnShowExploreTower() {

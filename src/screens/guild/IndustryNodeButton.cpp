@@ -16,7 +16,7 @@ REGISTER_COMPONENT(IndustryNodeButton);
 
 void IndustryNodeButton::Bind(engine::Fields& fields) {
     UISoundButton::Bind(fields);
-    BIND(m_IndustryId, lblLevel, imgLock, imgFrame, imgCheck);
+    BIND(m_IndustryId, imgLevel, lblLevel, imgLock, imgFrame, imgCheck);
 }
 
 void IndustryNodeButton::SetIndustryInfo(const IndustryInfo& info) {
@@ -32,6 +32,7 @@ void IndustryNodeButton::SetIndustryInfo(const IndustryInfo& info) {
 
 void IndustryNodeButton::SetLevelCaption(const IndustryInfo& info) {
     const bool hasLevel = info.IsContracted() && !info.m_industry.IsBuildingKind();
+    imgLevel->SetActive(hasLevel);
     lblLevel->SetText(hasLevel ? FormatText(AppDef::FormatLevel, info.t_industry->lv) : "");
 }
 

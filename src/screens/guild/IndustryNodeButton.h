@@ -17,6 +17,7 @@ public:
 
 private:
     int m_IndustryId = 0;
+    engine::Handle<engine::Object> imgLevel;
     engine::Handle<engine::Text> lblLevel;
     engine::Handle<engine::Object> imgLock;
     engine::Handle<engine::Object> imgFrame;

@@ -26,12 +26,12 @@ void PartyPopup::SetupEvent() {
     });
 }
 
-void PartyPopup::ShowParty(UIView* parent, int nowPartyNo, std::vector<PartyInfo> parties,
+void PartyPopup::ShowParty(UIView* parent, int nowPartyNo, int shownPartyNo, std::vector<PartyInfo> parties,
                            const CharaStatusList& characters, int maxChara, engine::Callback<bool> onClose) {
     IsModifyParty = false;
     CurrentPartyNo = nowPartyNo;
     m_Parties = std::move(parties);
-    SetPartyDeck(nowPartyNo);
+    SetPartyDeck(shownPartyNo);
     RefreshCharacters(characters, maxChara);
     scrCharas->ToScrollTop();
     m_ShowTutorial = false;

@@ -20,9 +20,10 @@ public:
 
     void Bind(engine::Fields& fields) override;
 
-    /// `onClose` learns whether any party was changed.
-    void ShowParty(UIView* parent, int nowPartyNo, std::vector<PartyInfo> parties, const CharaStatusList& characters,
-                   int maxChara, engine::Callback<bool> onClose);
+    /// Shows the deck `shownPartyNo`, and marks `nowPartyNo` as the party on duty. `onClose` learns whether any party
+    /// was changed.
+    void ShowParty(UIView* parent, int nowPartyNo, int shownPartyNo, std::vector<PartyInfo> parties,
+                   const CharaStatusList& characters, int maxChara, engine::Callback<bool> onClose);
     void RefreshParty(int nowPartyNo, std::vector<PartyInfo> parties);
     void RefreshCharacters(const CharaStatusList& characters, int maxChara);
     void RefreshStatus() override;
