@@ -60,9 +60,11 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
         return {};
     const engine::Vec2 seen = bend.WorldToScreenPoint(*camera, pos), screen = engine::screen::Size();
     const auto world = [&](engine::Vec2 point) { return engine::Vec2(bend.ScreenToWorldPoint(*camera, point)); };
-    const engine::Rect sight =
-        engine::Rect::FromCorners({world({0, seen.y}).x, -std::numeric_limits<float>::infinity()},
-                                  {world({screen.x, seen.y}).x, world({seen.x, screen.y}).y});
+    // Below reaches far beyond any stage, yet stays finite: a rectangle keeps a corner and a size, and an endless
+    // bottom would take its top along, which then bounded nothing.
+    constexpr float FarBelow = 1e6f;
+    const engine::Rect sight = engine::Rect::FromCorners({world({0, seen.y}).x, -FarBelow},
+                                                         {world({screen.x, seen.y}).x, world({seen.x, screen.y}).y});
     const engine::Vec3 low = pos - engine::Vec3(0, 1, 0);
     const auto length = [&](engine::Vec3 step) {
         return glm::distance(bend.WorldToScreenPoint(*camera, low + step), bend.WorldToScreenPoint(*camera, low));
