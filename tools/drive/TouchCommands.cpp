@@ -32,11 +32,6 @@ Vec2 MiddleOf(Session& session, const std::string& name) {
     return finger::ScreenRect(finger::Require(name)).Center();
 }
 
-bool IsInTree(const engine::Object& object, std::string_view name) {
-    return object.Name() == name ||
-           std::ranges::any_of(object.Children(), [&](const engine::Object* child) { return IsInTree(*child, name); });
-}
-
 /// Whether the game names the object of a row of a design table so, as it names a material's button after its icon.
 bool IsNameOfARow(std::string_view name) {
     bool found = false;
@@ -62,7 +57,9 @@ const std::string& GameName(const std::string& name) {
         step = step.substr(0, step.find('['));
         const std::string_view original = step.substr(0, step.find_last_not_of("_0123456789") + 1);
         const auto isGiven = [&](std::string_view each) {
-            const auto inScene = [&](const engine::Object* scene) { return IsInTree(*scene, each); };
+            const auto inScene = [&](const engine::Object* scene) {
+                return scene->Name() == each || scene->Find(each);
+            };
             return shipped::IsNamed(each) || IsNameOfARow(each) || std::ranges::any_of(engine::scenes::All(), inScene);
         };
         if (!step.starts_with('=') && !isGiven(step) && !isGiven(original))
