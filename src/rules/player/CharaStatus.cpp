@@ -38,7 +38,8 @@ bool CharaStatus::CanMerge() const {
 }
 
 bool CharaStatus::IsMergeable(const CharaStatus& other) const {
-    return other.CharacterUId() != CharacterUId() && other.m_character.character_kind == m_character.character_kind &&
+    return CanMerge() && other.CharacterUId() != CharacterUId() &&
+           other.m_character.character_kind == m_character.character_kind &&
            other.t_character.rarity == t_character.rarity;
 }
 

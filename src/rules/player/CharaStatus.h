@@ -49,8 +49,10 @@ public:
     bool IsValidLevel(int lv) const { return 0 < lv && lv <= MaxLevel(); }
     int GetLevelUpCost(int upLevels) const;
     void OnLevelUp() { onLevelUp(); }
+    /// Below the top rarity.
     bool CanMerge() const;
-    /// Another guard of the same kind and rarity.
+    /// Another guard of the same kind and rarity, below the top one. The one rule of what can merge, which the merge
+    /// window's list and the town's merge badge both follow.
     bool IsMergeable(const CharaStatus& other) const;
 
     // Stats

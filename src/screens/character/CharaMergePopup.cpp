@@ -12,14 +12,14 @@ REGISTER_COMPONENT(CharaMergePopup);
 
 namespace {
 
-/// Those below the top rarity who stand next to a partner.
+/// Those who stand next to a partner.
 CharaStatusList FindCandidates(const CharaStatusList& sorted) {
     CharaStatusList candidates;
     for (size_t i = 0; i < sorted.size(); ++i) {
         const CharaStatus& status = *sorted[i];
         const bool hasPartner = (i > 0 && sorted[i - 1]->IsMergeable(status)) ||
                                 (i + 1 < sorted.size() && sorted[i + 1]->IsMergeable(status));
-        if (hasPartner && status.CanMerge())
+        if (hasPartner)
             candidates.push_back(sorted[i]);
     }
     return candidates;

@@ -53,7 +53,7 @@ std::optional<std::pair<CharaStatusPtr, CharaStatusPtr>> NextMerge() {
     for (const CharaStatusList& keepers : {Members(), bench}) {
         for (const CharaStatusPtr& keeper : keepers) {
             for (const CharaStatusPtr& spare : std::views::reverse(bench)) {
-                if (keeper->CanMerge() && keeper->IsMergeable(*spare))
+                if (keeper->IsMergeable(*spare))
                     return std::pair(keeper, spare);
             }
         }
