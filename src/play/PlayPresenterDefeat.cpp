@@ -4,7 +4,7 @@
 #include "play/PlayView.h"
 #include "play/popups/ContinuePopup.h"
 #include "play/popups/RetireResultPopup.h"
-#include "rules/player/CharacterModel.h"
+#include "rules/SavePlayer.h"
 #include "rules/player/UserModel.h"
 #include "rules/world/WorldModel.h"
 #include "services/AdModel.h"
@@ -96,9 +96,8 @@ void PlayPresenter::OnRetireResult(bool isFailed) {
             RecordBossEscape();
         UserModel::Instance().AddGold(std::exchange(m_Gold, 0));
         FullRecover(false);
-
-        CharacterModel::Instance().UpsertCurrentCharacters();
-        DBModel::Instance().Save();
+        // As an area's finish does, which also counts the run's kills for the quests.
+        SavePlayer();
         SavePlaySpeed(false);
         LoadScene("Home");
     };

@@ -162,6 +162,9 @@ void PlayPresenter::UnlockArea(const DBTMap& map) {
 void PlayPresenter::OnFinishFloor(const DungeonInfo& floor) {
     const bool isSaveFloor = m_Params.startLv < floor.towerLv && floor.IsSaveFloor();
     const bool isHighest = UserModel::Instance().UpsertTowerLv(floor.towerLv, isSaveFloor);
+    // The floor's kills count now, as an area's do, so that the quests show them at home and a killed process keeps
+    // them. The rest of what an area's finish writes back stays out: the party's worn life is for the next floor only.
+    QuestModel::Instance().UpsertCurrentQuestAchieve();
     DBModel::Instance().Save();
     SavePlaySpeed(true);
     AppModel::Instance().SetNextTowerLv(floor.towerLv + 1);
