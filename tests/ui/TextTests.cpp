@@ -78,6 +78,19 @@ TEST_F(Texts, ALoneCharacterOnTheLastLineIsFoundOnlyInWrappedEastAsianTexts) {
     }
 }
 
+TEST_F(Texts, AClosingMarkThatBeginsALineIsFoundWhereTheBreakingLetsItThrough) {
+    // Three Japanese characters to a line, broken as the game breaks them.
+    auto& label = Label<UIText>({35, 100});
+    const std::pair<const char*, char32_t> cases[] = {
+        {"あいう：えお", U'：'}, {"あいう，えお", U'，'}, {"あい\n」うえ", U'」'}, {"あいう。えお", 0},
+        {"：あいう", 0},         {"あいう「えお", 0},     {"あいう\nLv.1", 0},     {"abc: def ghi", 0},
+    };
+    for (const auto& [text, mark] : cases) {
+        label.SetText(text);
+        EXPECT_EQ(TextExtentions::MarkBeginningLine(label.GetLayout()), mark) << text << " as " << label.GetText();
+    }
+}
+
 TEST_F(Texts, AKeyFollowsTheLanguageUntilATextIsSet) {
     engine::Text& caption = The<UIText>("btnGrey/caption");
     EXPECT_EQ(caption.GetText(), "Cancel");

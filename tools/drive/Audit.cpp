@@ -97,11 +97,15 @@ std::string Quoted(const std::string& words) {
 /// How many texts `FaultOfLastLine` has had to look at, by every audit together.
 int wrappedEastAsianTried = 0;
 
-/// One character and its closing mark alone on the last line read as a stray, where a language breaks anywhere.
+/// Where a language breaks anywhere, one character and its closing mark alone on the last line read as a stray, and a
+/// line that begins with a closing mark reads as torn from the line before.
 std::string FaultOfLastLine(engine::Text& text) {
     if (!TextExtentions::IsWrappedEastAsian(text.GetLayout()))
         return "";
     ++wrappedEastAsianTried;
+    if (const char32_t mark = TextExtentions::MarkBeginningLine(text.GetLayout()))
+        return "begins a line with \"" + engine::EncodeUtf8(std::u32string(1, mark)) + "\" in " +
+               Quoted(finger::TextOf(text.GetObject()));
     return TextExtentions::EndsWithLoneCharacter(text.GetLayout())
                ? "leaves one character alone on its last line in " + Quoted(finger::TextOf(text.GetObject()))
                : "";

@@ -142,9 +142,10 @@ void FitTables() {
                              tally.texts, tally.labels, wrapped);
     if (tally.texts == 0)
         throw std::runtime_error("no label declares the words of a table");
-    // Japanese and Chinese break between any two characters, and so may leave one alone on the last line.
+    // Japanese and Chinese break between any two characters, and so may leave one alone on the last line or begin a
+    // line with a closing mark.
     if (*AppText::WordGap() == '\0' && wrapped == 0)
-        throw std::runtime_error("no wrapped text was tried for a character alone on its last line");
+        throw std::runtime_error("no wrapped text was tried for how its lines begin and end");
     if (!findings.empty())
         throw std::runtime_error(fmt::format("{} faults in the labels that show the tables' texts", findings.size()));
 }

@@ -16,6 +16,8 @@ constexpr std::u32string_view HYP_BACK = U"(（[｛〔〈《「『【〘〖〝�
 constexpr std::u32string_view HYP_LATIN = U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789<>=/().,#";
 
 constexpr char32_t FirstEastAsianCharacter = 0x2E80;
+/// What closes or splits what comes before it, and so never begins a line of an East Asian text.
+constexpr std::u32string_view ClosingMarks = U")]}）］｝〕〉》」』】〙〗〟｠｣’”、。，．､｡,.：；:;・･‧·？！?!‼⁇⁈⁉…‥";
 
 float GetPreferredWidth(const engine::Text& txtComponent, std::string_view str) {
     return engine::TextLayout::PreferredWidth(str, txtComponent.Style());
@@ -117,6 +119,20 @@ bool EndsWithLoneCharacter(const engine::TextLayout& layout) {
         return glyph.line == line && IsInk(glyph) && !CHECK_HYP_FRONT(glyph.character);
     };
     return std::ranges::count_if(layout.Glyphs(), counts) <= 1;
+}
+
+char32_t MarkBeginningLine(const engine::TextLayout& layout) {
+    if (!IsWrappedEastAsian(layout))
+        return 0;
+    int line = 0;
+    for (const engine::TextLayout::Glyph& glyph : layout.Glyphs()) {
+        if (!IsInk(glyph) || !glyph.drawn || glyph.line == line)
+            continue;
+        line = glyph.line;
+        if (ClosingMarks.find(glyph.character) != std::u32string_view::npos)
+            return glyph.character;
+    }
+    return 0;
 }
 
 bool CanShowTextWithinRange(const engine::Text& txtComponent) {

@@ -26,6 +26,10 @@ bool HasEastAsianText(std::string_view text);
 /// Whether a wrapped text with East Asian characters leaves a single character, besides the marks that may not begin a
 /// line, alone on its last line ("す。"): in a language that breaks between any two characters it reads as a stray.
 bool EndsWithLoneCharacter(const engine::TextLayout& layout);
+/// The mark that begins a line after the first of a wrapped text with East Asian characters, where it belongs to the
+/// end of the line before: a closing bracket, a comma, a stop, a colon, a middle dot or their kin, in full or half
+/// width; 0 when no line begins so. These are more than the marks that the breaking keeps off a line's start.
+char32_t MarkBeginningLine(const engine::TextLayout& layout);
 /// Whether the text has East Asian characters and ink on more than one line: those that `EndsWithLoneCharacter` looks
 /// at.
 bool IsWrappedEastAsian(const engine::TextLayout& layout);
