@@ -178,12 +178,14 @@ void ReadMessages(Session& session, const Words& words) {
 void AddTutorialCommands(Script& script) {
     Session& session = script.session;
     auto shots = std::make_shared<HandShots>();
-    script.Add("follow NAME...",
-               "wait until the fingertip of the tutorial's hand is on each, and tap there; fail if it rests elsewhere",
-               [&session, shots](const Words& words) {
-                   for (const std::string& name : words.All())
-                       FollowHand(session, name, true, *shots);
-               });
+    script.Add(
+        "follow NAME...",
+        "wait until the fingertip of the tutorial's hand is on each, and tap there; fail if it rests unseen, off "
+        "its pulse, elsewhere, or on a control that is greyed or hidden",
+        [&session, shots](const Words& words) {
+            for (const std::string& name : words.All())
+                FollowHand(session, name, true, *shots);
+        });
     script.Add("pointed NAME", "the same, for one, without tapping it",
                [&session, shots](const Words& words) { FollowHand(session, words.From(0), false, *shots); });
     script.Add("hand-shots PREFIX",

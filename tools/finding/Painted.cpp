@@ -21,10 +21,10 @@ const engine::Pixels* PictureOf(const engine::Texture& texture) {
     return &found->second.second;
 }
 
-/// The weights of the corners of a triangle at a point, if it lies inside.
-std::optional<glm::vec3> Weights(Vec2 a, Vec2 b, Vec2 c, Vec2 point) {
+/// The weights of the corners of a triangle at a point, if it lies inside. A sliver thinner than `least` has none.
+std::optional<glm::vec3> Weights(Vec2 a, Vec2 b, Vec2 c, Vec2 point, float least) {
     const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-    if (std::abs(area) < 1e-12f)
+    if (std::abs(area) < least)
         return {};
     const float u = ((b.x - point.x) * (c.y - point.y) - (c.x - point.x) * (b.y - point.y)) / area,
                 v = ((c.x - point.x) * (a.y - point.y) - (a.x - point.x) * (c.y - point.y)) / area, w = 1 - u - v;
@@ -42,7 +42,7 @@ Vec2 Blend(glm::vec3 weights, const Vec2* corners) {
 
 float finger::AlphaAt(const TracedShape& shape, Vec2 point) {
     for (std::size_t i = 0; i + 2 < shape.corners.size(); i += 3) {
-        const auto weights = Weights(shape.corners[i], shape.corners[i + 1], shape.corners[i + 2], point);
+        const auto weights = Weights(shape.corners[i], shape.corners[i + 1], shape.corners[i + 2], point, 1e-6f);
         if (!weights)
             continue;
         const engine::Pixels* picture = PictureOf(shape.texture);
@@ -59,9 +59,8 @@ float finger::AlphaAt(const TracedShape& shape, Vec2 point) {
 
 std::optional<Vec2> finger::PointOfUv(const TracedShape& shape, Vec2 uv) {
     for (std::size_t i = 0; i + 2 < shape.uvs.size(); i += 3) {
-        if (const auto weights = Weights(shape.uvs[i], shape.uvs[i + 1], shape.uvs[i + 2], uv)) {
+        if (const auto weights = Weights(shape.uvs[i], shape.uvs[i + 1], shape.uvs[i + 2], uv, 1e-12f))
             return Blend(*weights, &shape.corners[i]);
-        }
     }
     return {};
 }
