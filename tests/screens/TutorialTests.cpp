@@ -166,6 +166,7 @@ TEST_F(TutorialViews, EachHandTouchesThePulseOnItsControlAndStandsBackFromIt) {
             const engine::Vec2 pulse = inTarget(pointer.pulse), fingertip = inTarget(pointer.fingertip);
             const engine::Vec2 handMiddle = inTarget(engine::Canvas::LocalToScreen(hand, hand.LocalRect().Center()));
             EXPECT_TRUE(target.LocalRect().Contains(pulse) && target.LocalRect().Contains(fingertip)) << frame;
+            EXPECT_GT(pointer.alpha, 0.5f) << frame;
             // The fingertip is the front of the picture, which stands back from the control.
             EXPECT_GT(glm::dot(fingertip - handMiddle, pointing), 8) << frame;
             nearest = std::min(nearest, glm::distance(fingertip, pulse));

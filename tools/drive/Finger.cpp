@@ -41,6 +41,11 @@ bool finger::CanPress(const Object& element) {
     return !reactor || (reactor->IsEnabled() && reactor->CanReaction());
 }
 
+bool finger::IsUsable(const Object& element) {
+    const auto* reactor = ControlOf(element).Get<UIReactor>();
+    return !reactor || (reactor->IsEnabled() && reactor->interactable());
+}
+
 bool finger::Reach(const Object& element) {
     if (auto* scroll = element.GetInParents<engine::ScrollView>();
         scroll && !CanPress(element) && element.IsInside(scroll->Content()))

@@ -3,7 +3,6 @@
 #include "app/SceneLoader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Pixels.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -11,13 +10,13 @@
 #include "engine/widget/Canvas.h"
 #include "engine/widget/Text.h"
 #include "tools/finding/Finding.h"
+#include "tools/finding/Painted.h"
 #include "ui/base/UIBasePopup.h"
 #include "ui/base/UIButton.h"
 
 #include <fmt/format.h>
 
 #include <functional>
-#include <memory>
 #include <numeric>
 #include <set>
 #include <unordered_map>
@@ -40,47 +39,14 @@ std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
     return Rect::FromCorners(low, high);
 }
 
-/// The pictures of the textures drawn, read once: art does not change while the game runs.
-const engine::Pixels* PictureOf(const engine::Texture& texture) {
-    static std::unordered_map<const void*, std::pair<std::shared_ptr<void>, engine::Pixels>> pictures;
-    if (!texture)
-        return nullptr;
-    auto [found, isNew] = pictures.try_emplace(texture.Shared().get());
-    if (isNew)
-        found->second = {texture.Shared(), texture.Read()};
-    return &found->second.second;
-}
-
-/// How opaque the shape is at a point of the screen.
-float AlphaAt(const TracedShape& shape, Vec2 point) {
-    for (std::size_t i = 0; i + 2 < shape.corners.size(); i += 3) {
-        const Vec2 a = shape.corners[i], b = shape.corners[i + 1], c = shape.corners[i + 2];
-        const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-        if (std::abs(area) < 1e-6f)
-            continue;
-        const float u = ((b.x - point.x) * (c.y - point.y) - (c.x - point.x) * (b.y - point.y)) / area,
-                    v = ((c.x - point.x) * (a.y - point.y) - (a.x - point.x) * (c.y - point.y)) / area, w = 1 - u - v;
-        if (u < 0 || v < 0 || w < 0)
-            continue;
-        const engine::Pixels* picture = PictureOf(shape.texture);
-        // A texture of layers has no single picture to look in; an empty one draws plain white.
-        if (!picture || picture->height != shape.texture.Height() || picture->data.empty())
-            return shape.alpha;
-        const Vec2 uv = glm::fract(u * shape.uvs[i] + v * shape.uvs[i + 1] + w * shape.uvs[i + 2]);
-        const int x = std::min(int(uv.x * float(picture->width)), picture->width - 1),
-                  y = std::min(int(uv.y * float(picture->height)), picture->height - 1);
-        return shape.alpha * float(picture->At(x, y) >> 24) / 255;
-    }
-    return 0;
-}
-
 /// The middle of a pixel in the area where both shapes show, if there is one. A few points a row are enough for ink.
 std::optional<Vec2> Covered(const Rect& area, const TracedShape& over, const TracedShape* under = nullptr) {
     const Vec2 step = glm::max(area.Size() / 8.f, Vec2(1));
     for (float y = std::floor(area.y) + 0.5f; y < area.Max().y; y += step.y) {
         for (float x = std::floor(area.x) + 0.5f; x < area.Max().x; x += step.x) {
             const Vec2 point{x, y};
-            if (area.Contains(point) && AlphaAt(over, point) > Faint && (!under || AlphaAt(*under, point) > Faint))
+            if (area.Contains(point) && finger::AlphaAt(over, point) > Faint &&
+                (!under || finger::AlphaAt(*under, point) > Faint))
                 return point;
         }
     }
@@ -263,7 +229,7 @@ overlap::Look overlap::Find() {
     if (SceneLoader::IsLoading())
         return look;
     const std::vector<TracedShape> shapes = engine::Renderer::Trace(FirstToDrawAText());
-    const std::optional<finger::Pointing> pointing = finger::TutorialHand();
+    const std::optional<finger::Pointing> pointing = finger::TutorialHand(shapes);
     Owners owners(pointing ? pointing->hand : nullptr);
     const std::size_t readable = UnderBackdrops(shapes, owners);
     const std::unordered_map<const Object*, Reading> texts = TextsAmong(shapes, owners);

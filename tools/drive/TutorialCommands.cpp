@@ -1,14 +1,22 @@
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Screen.h"
 #include "engine/widget/Canvas.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/TutorialPopup.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
+#include "tools/finding/Painted.h"
+#include "ui/base/UIReactor.h"
 
 #include <fmt/format.h>
 
 #include <memory>
+
+using engine::Object;
+using engine::TracedShape;
+using engine::Vec2;
 
 namespace {
 
@@ -16,6 +24,16 @@ namespace {
 constexpr float SettleTime = 1;
 /// A whole bounce of the hand, out and back, over which its fingertip must stay on the control.
 constexpr float BounceTime = 1;
+/// How far the painted fingertip may lie from the middle of its pulse, as a part of the hand's size: a little more than
+/// the hand's bounce.
+constexpr float PulseReach = 0.2f;
+constexpr const char* PulseReachSaid = "a fifth";
+/// Fainter than this at its fingertip, the hand is not seen.
+constexpr float Seen = 0.5f;
+/// Fainter than this, a shape paints nothing to see.
+constexpr float Faint = 0.1f;
+/// A shape as opaque as this over a control hides it.
+constexpr float Hiding = 0.9f;
 
 /// Pictures of the hand, one each time it is found on its control.
 struct HandShots {
@@ -32,41 +50,105 @@ std::string Describe(const engine::Rect& rect) {
                        rect.height);
 }
 
-/// Waits until the fingertip of the tutorial's hand has stayed on the control for a whole bounce and, when `tap`, taps
-/// there, as a player would. Until the hand has come to rest it may still show the step before; once it has, pointing
-/// anywhere else, even for part of a bounce, is a fault.
+/// The control under a point: the frontmost one that paints it, below the tutorial's own shapes. None when what paints
+/// it frontmost is no part of a control.
+const Object* ControlAt(const std::vector<TracedShape>& frame, Vec2 point, const Object& tutorial) {
+    for (const TracedShape& shape : std::views::reverse(frame)) {
+        if (!shape.owner || shape.owner->IsInside(tutorial) || !shape.box.Contains(point) ||
+            finger::AlphaAt(shape, point) <= Faint)
+            continue;
+        const auto* reactor = shape.owner->GetInParents<UIReactor>();
+        return reactor ? &reactor->GetObject() : nullptr;
+    }
+    return nullptr;
+}
+
+/// Why a player would not see the control where the hand points, if so: it paints nothing, or something hides it there.
+std::optional<std::string> Unseen(const std::vector<TracedShape>& frame, Vec2 point, const Object& control,
+                                  const Object& tutorial) {
+    bool painted = false;
+    for (const TracedShape& shape : frame) {
+        if (!shape.owner || shape.owner->IsInside(tutorial))
+            continue;
+        // A tab may paint only its icon and caption, with nothing between them where the hand points. A trace holds
+        // only what shows after clipping.
+        if (shape.owner->IsInside(control))
+            painted |= shape.alpha > Faint;
+        else if (painted && shape.box.Contains(point) && finger::AlphaAt(shape, point) >= Hiding)
+            return "it lies under " + shape.owner->Path();
+    }
+    if (!painted)
+        return "it paints nothing";
+    return {};
+}
+
+/// Why the hand does not show the player the control to tap, if it does not. `touched` is the one of the controls that
+/// the fingertip lies on.
+std::optional<std::string> Fault(const finger::Pointing& hand, const std::vector<TracedShape>& frame,
+                                 const std::string& name, const std::vector<Object*>& controls, const Object* touched) {
+    if (hand.size == 0)
+        return fmt::format("the hand is not seen: it paints nothing, though its picture is placed with its fingertip "
+                           "at {}",
+                           Describe(hand.fingertip));
+    if (hand.alpha < Seen)
+        return fmt::format("the hand is not seen: its fingertip at {} is painted at alpha {:.2f}",
+                           Describe(hand.fingertip), hand.alpha);
+    if (const float off = glm::distance(hand.fingertip, hand.pulse); off > PulseReach * hand.size)
+        return fmt::format("the hand's fingertip is painted at {}, {:.0f} pixels off its pulse at {}, more than {} of "
+                           "the hand's size, {:.0f}",
+                           Describe(hand.fingertip), off, Describe(hand.pulse), PulseReachSaid, hand.size);
+    const Object& tutorial = hand.hand->GetInParents<TutorialPopup>()->GetObject();
+    if (const Object* under = ControlAt(frame, hand.fingertip, tutorial); under && !finger::IsUsable(*under))
+        return fmt::format("the hand rests at {} on {}, which a tap cannot use", Describe(hand.fingertip),
+                           under->Path());
+    if (!touched)
+        return fmt::format("the hand touches {}, beside {} {} (its pulse is at {})", Describe(hand.fingertip), name,
+                           controls.empty() ? "" : Describe(finger::ScreenRect(*controls.back())),
+                           Describe(hand.pulse));
+    if (!finger::IsUsable(*touched))
+        return fmt::format("the hand points at {}, which a tap cannot use", touched->Path());
+    if (const auto unseen = Unseen(frame, hand.fingertip, *touched, tutorial))
+        return fmt::format("the hand points at {}, which is not seen at {}: {}", touched->Path(),
+                           Describe(hand.fingertip), *unseen);
+    return {};
+}
+
+/// Waits until the hand has shown the control for a whole bounce, its fingertip painted plainly on its pulse and on the
+/// control, which shows there and takes taps, and, when `tap`, taps there, as a player would. Until the hand has come
+/// to rest it may still show the step before; once it has, anything else, even for part of a bounce, is a fault.
 void FollowHand(Session& session, const std::string& name, bool tap, HandShots& shots) {
     std::optional<engine::Vec2> pulse;
     double restingSince = 0;
     std::optional<double> touchingSince;
     session.WaitUntil("the hand to point at " + name, [&] {
-        const auto hand = finger::TutorialHand();
+        std::vector<TracedShape> frame;
+        const auto hand = finger::TutorialHand(&frame);
         if (!hand || pulse != hand->pulse) {
             pulse = hand ? std::optional(hand->pulse) : std::nullopt;
             restingSince = session.PlayedSeconds();
             touchingSince.reset();
             return false;
         }
-        const std::vector<engine::Object*> controls = finger::FindAll(name);
+        const std::vector<Object*> controls = finger::FindAll(name);
         // Turned controls, such as the skill cards, are measured in their own space.
-        const auto touched = std::ranges::find_if(controls, [&](const engine::Object* control) {
+        const auto touched = std::ranges::find_if(controls, [&](const Object* control) {
             return control->LocalRect().Contains(engine::Canvas::ScreenToLocal(*control, hand->fingertip));
         });
-        if (touched != controls.end()) {
+        const std::optional<std::string> fault =
+            Fault(*hand, frame, name, controls, touched == controls.end() ? nullptr : *touched);
+        if (!fault) {
             if (!touchingSince)
                 touchingSince = session.PlayedSeconds();
-            const engine::Object* hit = engine::input::HitTest(hand->fingertip);
+            const Object* hit = engine::input::HitTest(hand->fingertip);
             return session.PlayedSeconds() - *touchingSince >= BounceTime &&
                    (!tap ||
                     (hit && hit->IsInside(**touched) && finger::IsReady(**touched) && finger::CanPress(**touched)));
         }
         touchingSince.reset();
         if (controls.empty() || session.PlayedSeconds() - restingSince < SettleTime ||
-            !std::ranges::all_of(controls, [](const engine::Object* control) { return finger::IsReady(*control); }))
+            !std::ranges::all_of(controls, [](const Object* control) { return finger::IsReady(*control); }))
             return false;
-        throw std::runtime_error(fmt::format("the hand touches {}, beside {} {} (its pulse is at {})",
-                                             Describe(hand->fingertip), name,
-                                             Describe(finger::ScreenRect(*controls.back())), Describe(hand->pulse)));
+        throw std::runtime_error(*fault);
     });
     if (shots.prefix)
         session.Shot(fmt::format("{}-{:02}.png", *shots.prefix, ++shots.taken));
@@ -96,12 +178,14 @@ void ReadMessages(Session& session, const Words& words) {
 void AddTutorialCommands(Script& script) {
     Session& session = script.session;
     auto shots = std::make_shared<HandShots>();
-    script.Add("follow NAME...",
-               "wait until the fingertip of the tutorial's hand is on each, and tap there; fail if it rests elsewhere",
-               [&session, shots](const Words& words) {
-                   for (const std::string& name : words.All())
-                       FollowHand(session, name, true, *shots);
-               });
+    script.Add(
+        "follow NAME...",
+        "wait until the fingertip of the tutorial's hand is on each, and tap there; fail if it rests unseen, off "
+        "its pulse, elsewhere, or on a control that is greyed or hidden",
+        [&session, shots](const Words& words) {
+            for (const std::string& name : words.All())
+                FollowHand(session, name, true, *shots);
+        });
     script.Add("pointed NAME", "the same, for one, without tapping it",
                [&session, shots](const Words& words) { FollowHand(session, words.From(0), false, *shots); });
     script.Add("hand-shots PREFIX",

@@ -1,10 +1,12 @@
 #include "tools/finding/Finding.h"
 
 #include "engine/render/Pixels.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widget/Canvas.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
+#include "tools/finding/Painted.h"
 
 #include <fmt/format.h>
 
@@ -64,6 +66,20 @@ Vec2 TipOfInk(const engine::Sprite& sprite) {
     return measured[sprite.Name()] = tip;
 }
 
+/// The picture of the tutorial's hand on show, if any. Throws when more than one shows.
+const Object* HandOnShow() {
+    const Object* pointer = finger::Find("tutorialPopup/rtAction");
+    if (!pointer)
+        return nullptr;
+    const auto isHand = [](const Object* child) { return child->IsActive() && child->Name().starts_with("hand"); };
+    const auto hand = std::ranges::find_if(pointer->Children(), isHand);
+    if (hand == pointer->Children().end())
+        return nullptr;
+    if (const auto hands = std::ranges::count_if(pointer->Children(), isHand); hands > 1)
+        throw std::runtime_error(fmt::format("{} hands of the tutorial show at once", hands));
+    return *hand;
+}
+
 } // namespace
 
 std::vector<Object*> finger::FindAll(std::string_view name) {
@@ -115,21 +131,42 @@ std::string finger::TextOf(const Object& object) {
     return joined;
 }
 
-std::optional<finger::Pointing> finger::TutorialHand() {
-    const Object* pointer = Find("tutorialPopup/rtAction");
-    if (!pointer)
+std::optional<finger::Pointing> finger::TutorialHand(std::vector<engine::TracedShape>* traced) {
+    // Tracing a frame costs as much as drawing one, and is not needed while no hand shows.
+    if (!HandOnShow())
         return {};
-    const auto isHand = [](const Object* child) { return child->IsActive() && child->Name().starts_with("hand"); };
-    const auto hand = std::ranges::find_if(pointer->Children(), isHand);
-    if (hand == pointer->Children().end())
+    std::vector<engine::TracedShape> frame = engine::Renderer::Trace();
+    const std::optional<Pointing> pointing = TutorialHand(frame);
+    if (traced)
+        *traced = std::move(frame);
+    return pointing;
+}
+
+std::optional<finger::Pointing> finger::TutorialHand(const std::vector<engine::TracedShape>& frame) {
+    const Object* hand = HandOnShow();
+    if (!hand)
         return {};
-    if (const auto hands = std::ranges::count_if(pointer->Children(), isHand); hands > 1)
-        throw std::runtime_error(fmt::format("{} hands of the tutorial show at once", hands));
     // The picture, not its pivot, shows where the finger is.
-    const auto* image = (*hand)->Get<engine::Image>();
+    const auto* image = hand->Get<engine::Image>();
     if (!image || !image->GetSprite())
-        throw std::runtime_error((*hand)->Path() + " shows no picture of a hand");
+        throw std::runtime_error(hand->Path() + " shows no picture of a hand");
+    const engine::Sprite& sprite = image->GetSprite();
+    const Vec2 tip = TipOfInk(sprite);
     const engine::Rect picture = image->PictureRect();
-    const Vec2 tip = picture.Min() + TipOfInk(image->GetSprite()) * picture.Size();
-    return Pointing{engine::Canvas::LocalToScreen(*pointer, {0, 0}), engine::Canvas::LocalToScreen(**hand, tip), *hand};
+    Pointing pointing{engine::Canvas::LocalToScreen(*hand->Parent(), {0, 0}),
+                      engine::Canvas::LocalToScreen(*hand, picture.Min() + tip * picture.Size()), 0, 0, hand};
+    // Where the renderer paints it, and how plainly: a hand that paints nothing at its fingertip points at nothing.
+    std::optional<engine::Rect> painted;
+    for (const engine::TracedShape& shape : frame) {
+        if (shape.owner != hand)
+            continue;
+        painted = painted ? painted->Union(shape.box) : shape.box;
+        if (const auto at = PointOfUv(shape, sprite.Uv(tip)); at && pointing.alpha == 0) {
+            pointing.fingertip = *at;
+            pointing.alpha = AlphaAt(shape, *at);
+        }
+    }
+    if (painted)
+        pointing.size = std::max(painted->width, painted->height);
+    return pointing;
 }

@@ -3,6 +3,11 @@
 #include "engine/scene/Object.h"
 
 #include <optional>
+#include <vector>
+
+namespace engine {
+struct TracedShape;
+} // namespace engine
 
 /// Finds things on the screen by name. It needs only the engine, so that the driver and the unit tests of any layer
 /// share it. Points are screen pixels, y up.
@@ -23,14 +28,23 @@ engine::Rect ScreenRect(const engine::Object& element, const engine::Rect& local
 /// All texts that the object and its active descendants show, joined by spaces.
 std::string TextOf(const engine::Object& object);
 
-/// Where the tutorial's hand points: the centre of its pulse, and the fingertip of the hand on show, where the ink of
-/// its picture, which points up, reaches furthest, wherever the hand has turned and bounced to.
+/// Where the tutorial's hand points, as the renderer paints it: the centre of its pulse, and the fingertip of the hand
+/// on show, where the ink of its picture, which points up, reaches furthest, wherever the hand has turned and bounced
+/// to.
 struct Pointing {
     engine::Vec2 pulse;
+    /// Where it is painted; where the picture is placed when it paints nothing there, cut off or transparent.
     engine::Vec2 fingertip;
+    /// How opaque the fingertip is painted: 0 for a hand that is not seen.
+    float alpha;
+    /// The longer side of what the hand paints, 0 when it paints nothing.
+    float size;
     const engine::Object* hand;
 };
-/// While the tutorial's hand shows. Throws for a hand without a picture, and when more than one shows.
-std::optional<Pointing> TutorialHand();
+/// While the tutorial's hand shows, in the present frame, which it then traces and keeps in `traced` if given. Throws
+/// for a hand without a picture, and when more than one shows.
+std::optional<Pointing> TutorialHand(std::vector<engine::TracedShape>* traced = nullptr);
+/// The same in a frame traced already.
+std::optional<Pointing> TutorialHand(const std::vector<engine::TracedShape>& frame);
 
 } // namespace finger

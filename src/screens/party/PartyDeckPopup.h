@@ -29,6 +29,8 @@ protected:
     const CharaStatusList& ShownMembers() const;
 
     engine::Handle<UISoundButton> btnClose;
+    engine::Handle<UISoundButton> btnPrev;
+    engine::Handle<UISoundButton> btnNext;
     RowList<CharacterButton> m_MemberButtonList;
     std::vector<PartyInfo> m_Parties;
 
@@ -36,8 +38,6 @@ private:
     void Flip(int step);
     void ShowDeckName();
 
-    engine::Handle<UISoundButton> btnPrev;
-    engine::Handle<UISoundButton> btnNext;
     engine::Handle<engine::Text> lblDeck;
     engine::Handle<CharacterButton> btnMemberBase;
     int m_PartyNo = 1;

@@ -1,6 +1,7 @@
 #include "screens/party/PartySelectPopup.h"
 
 #include "app/TimeEvent.h"
+#include "data/player/DBTParty.h"
 #include "engine/scene/Fields.h"
 #include "screens/tutorial/TutorialManager.h"
 
@@ -25,7 +26,7 @@ void PartySelectPopup::ShowExploreParty(UIView* parent, int nowPartyNo, std::vec
 
     const bool isTutorial = TutorialManager::Instance().IsNowStep(TutorialStep::Tuto_Explore01);
     if (isTutorial)
-        TimeEvent::DelayCall(WaitShowTransition(), {this, &PartySelectPopup::PointAtDecide});
+        TimeEvent::DelayCall(WaitShowTransition(), {this, &PartySelectPopup::PointTheWay});
     ShowModal(parent, {this, [this, isTutorial, onClose] {
                            if (isTutorial)
                                TutorialManager::Instance().Hide();
@@ -36,8 +37,7 @@ void PartySelectPopup::ShowExploreParty(UIView* parent, int nowPartyNo, std::vec
 void PartySelectPopup::OnUnlockModal() {
     // The popup that has closed may have edited this deck, or dismissed one of its members.
     SetPartyMembers();
-    if (TutorialManager::Instance().IsNowStep(TutorialStep::Tuto_Explore01))
-        PointAtDecide();
+    PointTheWay();
 }
 
 void PartySelectPopup::SetPartyMembers() {
@@ -47,6 +47,33 @@ void PartySelectPopup::SetPartyMembers() {
     pnlNoGuard->SetActive(isEmpty);
 }
 
-void PartySelectPopup::PointAtDecide() const {
-    TutorialManager::Instance().ShowPointer(btnDecide->GetObject().Position(), TutoOffsetButton, ArrowDir::Right);
+void PartySelectPopup::SetPartyDeck(int partyNo) {
+    PartyDeckPopup::SetPartyDeck(partyNo);
+    // Flipped while open: the deck now on show may have nobody to send.
+    if (IsVisible())
+        PointTheWay();
+}
+
+void PartySelectPopup::PointTheWay() const {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    if (!tutorial.IsNowStep(TutorialStep::Tuto_Explore01))
+        return;
+    if (HasGuards(PartyNo()))
+        return tutorial.ShowPointer(btnDecide->GetObject().Position(), TutoOffsetButton, ArrowDir::Right);
+    // A greyed Confirm takes no tap: the hand shows the way to the nearest deck that has guards, or nothing. The
+    // arrows are pinned at their outer edges.
+    const auto middle = [](const UISoundButton& button) {
+        return button.GetObject().LocalToWorld(engine::Vec3(button.GetObject().LocalRect().Center(), 0));
+    };
+    for (int step = 1; step < DBTParty::MaxParties; ++step) {
+        if (HasGuards(PartyNo() - step))
+            return tutorial.ShowPointer(middle(*btnPrev), TutoOffsetFlip, ArrowDir::Left);
+        if (HasGuards(PartyNo() + step))
+            return tutorial.ShowPointer(middle(*btnNext), -TutoOffsetFlip, ArrowDir::Right);
+    }
+    tutorial.Hide();
+}
+
+bool PartySelectPopup::HasGuards(int partyNo) const {
+    return partyNo >= 1 && partyNo <= int(m_Parties.size()) && !m_Parties[size_t(partyNo - 1)].members().empty();
 }

@@ -8,6 +8,8 @@ public:
     enum class DoneAction { None, Decide };
 
     static constexpr engine::Vec3 TutoOffsetButton{-25, 1, 0};
+    /// Towards the hand that stands beside Prev, to leave the arrow in sight; Next takes it mirrored.
+    static constexpr engine::Vec3 TutoOffsetFlip{4, 0, 0};
 
     void Bind(engine::Fields& fields) override;
     /// `onClose` also receives the deck that was on show, whatever the answer.
@@ -22,9 +24,13 @@ protected:
     void OnUnlockModal() override;
     /// A deck without guards cannot go out: the merchant cannot win a fight alone. It may still be edited.
     void SetPartyMembers() override;
+    void SetPartyDeck(int partyNo) override;
 
 private:
-    void PointAtDecide() const;
+    /// While the tutorial asks for a party: at Confirm, or, for a deck that has nobody to send, at the way to one that
+    /// has.
+    void PointTheWay() const;
+    bool HasGuards(int partyNo) const;
 
     engine::Handle<UISoundButton> btnDecide;
     engine::Handle<UISoundButton> btnParty;
