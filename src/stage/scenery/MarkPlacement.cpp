@@ -9,8 +9,9 @@ using engine::Vec2;
 namespace marks {
 namespace {
 
-/// Kept clear beyond the clearance, in units, so that rounding never brings two marks placed apart within it.
-constexpr float Spare = 1e-3f;
+/// Kept clear beyond the clearance, in units: two pixels of the stage's picture, since each glyph is drawn at the
+/// nearest pixel and its edge smoothed over one more, which brings two marks placed just apart within it.
+constexpr float Spare = 0.014f;
 /// How far from the blow a mark may go to find room: to each side, up and down; and how far up when there is none so
 /// near.
 constexpr float Side = 2.4f, Above = 2.6f, Below = 0.5f, FarAbove = 4.f;
