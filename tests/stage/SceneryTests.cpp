@@ -110,7 +110,7 @@ TEST(DamageNumbers, KeepAGapOfAThirdOfADigitWhileTheyShow) {
         /// From the nearest foe to the middle of any ink.
         float reach;
     };
-    for (const Case& test : {Case{0.3f, {{1, 0}}, 2.1f}, Case{0.1f, {{1, 0}}, 2.8f}, Case{0.03f, {{1, 0}}, 4.2f},
+    for (const Case& test : {Case{0.3f, {{1, 0}}, 2.1f}, Case{0.1f, {{1, 0}}, 3.1f}, Case{0.03f, {{1, 0}}, 4.2f},
                              Case{0.08f, {{0.5f, 0}, {0.8f, 0.1f}, {1.1f, 0}}, 3.3f}}) {
         Fight fight;
         PlayEffector& effector = *engine::scenes::FindComponent<PlayEffector>();

@@ -9,6 +9,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/widget/Canvas.h"
+#include "stage/chara/CharaHealth.h"
+#include "stage/chara/EnemyAction.h"
+#include "stage/chara/PlayerAction.h"
+#include "stage/driver/GameMaster.h"
 #include "stage/scenery/PlayEffector.h"
 #include "stage/scenery/PostEffectRoundHorizon.h"
 #include "tools/drive/Session.h"
@@ -36,6 +40,37 @@ std::vector<Vec2> Outline(const Rect& rect) {
 }
 
 } // namespace
+
+void MarkProbe::KeepFightHeavy(std::optional<bool> right) {
+    const engine::Handle<GameMaster> master = engine::scenes::FindComponent<GameMaster>();
+    if (!master || master->Enemies().empty())
+        throw std::runtime_error("there is no fight to keep heavy");
+    master->FullCureGuards();
+    master->player().charaHealth()->SetIsNoDamage(true);
+    const engine::Vec3 player = master->player().GetObject().Position();
+    const auto& enemy = static_cast<const EnemyAction&>(*master->Enemies().at(0));
+    for (auto count = std::ssize(master->Enemies()); count <= GameMaster::LimitSpawn; ++count)
+        master->SpawnAreaEnemy(player + engine::Vec3(InSight, 0, 0), 40, enemy);
+    const engine::Camera* camera = CameraManager::Instance().mainCamera();
+    for (int i = 0; const engine::Handle<CharaCore>& each : master->Enemies()) {
+        engine::Object& object = each->GetObject();
+        engine::Vec3 at = object.Position();
+        if (right && camera && PostEffectRoundHorizon::ExistInstance()) {
+            // Just within the edge on its own row, far enough in that a foe is seen, and struck, whole.
+            constexpr float Within = 0.3f;
+            const PostEffectRoundHorizon& bend = PostEffectRoundHorizon::Instance();
+            const float row = bend.WorldToScreenPoint(*camera, at).y;
+            at.x = bend.ScreenToWorldPoint(*camera, {*right ? float(engine::screen::Width()) : 0.f, row}).x +
+                   (*right ? -Within : Within);
+        } else if (std::abs(at.x - player.x) > InSight) {
+            at.x = player.x + InSight * (0.5f + 0.5f * float(i) / GameMaster::LimitSpawn);
+        }
+        object.SetPosition(at);
+        ++i;
+    }
+    if (std::ssize(master->Enemies()) <= GameMaster::LimitSpawn)
+        throw std::runtime_error("the fight is not the heaviest");
+}
 
 const MarkProbe::Alpha* MarkProbe::AlphaOf(const engine::Texture& texture, bool afresh) {
     if (!texture)

@@ -27,6 +27,13 @@ public:
     /// It is stated here apart from the placement, so that a placement that keeps less fails.
     static constexpr float LeastGapOfDigit = 1.f / 3;
 
+    /// How far from the leader a foe is still on the screen.
+    static constexpr float InSight = 2.2f;
+    /// Keeps the field of the fight as full as the stage allows and the party on its feet, with the foes in sight or,
+    /// with a side, each just within that edge of the screen on its own row, so that the marks of the blows land
+    /// against it. Throws without a fight.
+    static void KeepFightHeavy(std::optional<bool> right = {});
+
     /// Measures the present frame. The first frame that shows more marks than any before is drawn into the picture.
     void Measure(Session& session, const std::optional<std::filesystem::path>& busiestShot = {});
 

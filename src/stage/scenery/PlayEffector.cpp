@@ -65,6 +65,16 @@ bool PlayEffector::TryShow(const Blow& blow, bool anyway) {
 }
 
 void PlayEffector::OnUpdate() {
+    if (PostEffectRoundHorizon::ExistInstance()) {
+        const float x = PostEffectRoundHorizon::Instance().GetObject().Position().x;
+        const double now = engine::GameTime();
+        // A camera put elsewhere at once does not move on so.
+        constexpr float Fastest = 5;
+        if (now > m_Camera.since)
+            m_Camera.speed = std::clamp(float((x - m_Camera.x) / (now - m_Camera.since)), -Fastest, Fastest);
+        m_Camera.x = x;
+        m_Camera.since = now;
+    }
     // In the order that they came, each as soon as it has room, or once it has waited long enough.
     while (!m_Held.empty() && TryShow(m_Held.front(), engine::GameTime() - m_Held.front().since >= LongestHold))
         m_Held.erase(m_Held.begin());
@@ -89,7 +99,7 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
     const auto world = [&](engine::Vec2 point) { return engine::Vec2(bend.ScreenToWorldPoint(*camera, point)); };
     // The sides of the picture, and its top, kept a little within so that the rounding of glyphs onto pixels never
     // takes ink off it: as they lie in the world, bent, from the foot of the picture up.
-    constexpr float Within = 1.5f;
+    constexpr float Within = 3;
     constexpr int Rows = 64;
     auto sides = std::make_shared<std::vector<std::array<engine::Vec2, 2>>>();
     float top = std::numeric_limits<float>::infinity();
@@ -98,8 +108,10 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
         sides->push_back({world({Within, along * screen.y}), world({screen.x - Within, along * screen.y})});
         top = std::min(top, world({along * screen.x, screen.y - Within}).y);
     }
+    // The camera follows the merchant, and what it leaves behind while a mark rises is not in sight at the end.
+    const float drift = m_Camera.speed * DamageEffect::TimeShowEffect;
     // On each row between, the side is where the line between the nearest two found crosses it.
-    const auto across = [sides](float bottom, float up) {
+    const auto across = [sides, drift](float bottom, float up) {
         float left = -std::numeric_limits<float>::infinity(), right = std::numeric_limits<float>::infinity();
         const auto side = [&](size_t which, float y) {
             const auto above = std::ranges::find_if(*sides, [&](const auto& row) { return row[which].y >= y; });
@@ -118,7 +130,7 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
             left = std::max(left, side(0, y));
             right = std::min(right, side(1, y));
         }
-        return std::pair(left, right);
+        return std::pair(left + std::max(drift, 0.f), right + std::min(drift, 0.f));
     };
     const engine::Vec3 low = pos - engine::Vec3(0, 1, 0);
     const auto length = [&](engine::Vec3 step) {

@@ -68,4 +68,9 @@ private:
     Pool<RangeEffect> m_RangeEffects;
     /// Those held back until they have room, oldest first.
     std::vector<Blow> m_Held;
+    /// How fast the stage's camera moves across, from where it was in the last frame.
+    struct {
+        float x = 0, speed = 0;
+        double since = 0;
+    } m_Camera;
 };
