@@ -101,7 +101,8 @@ TEST(DamageNumbers, ALoneOneRisesFromWhereTheBlowLandsAndFades) {
 
 // Blows that land faster than the numbers rise away must still leave every number and mark readable apart, on one foe
 // and on foes that stand close together, for as long as they show; and each stays near its blow, the nearer the fewer
-// there are on show.
+// there are on show. The foe stands near the right of the picture, which keeps them all in sight, so they go up rather
+// than aside.
 TEST(DamageNumbers, KeepAGapOfAThirdOfADigitWhileTheyShow) {
     struct Case {
         float interval;
@@ -109,7 +110,7 @@ TEST(DamageNumbers, KeepAGapOfAThirdOfADigitWhileTheyShow) {
         /// From the nearest foe to the middle of any ink.
         float reach;
     };
-    for (const Case& test : {Case{0.3f, {{1, 0}}, 2}, Case{0.1f, {{1, 0}}, 2.5f}, Case{0.03f, {{1, 0}}, 3.5f},
+    for (const Case& test : {Case{0.3f, {{1, 0}}, 2.1f}, Case{0.1f, {{1, 0}}, 3.1f}, Case{0.03f, {{1, 0}}, 4.2f},
                              Case{0.08f, {{0.5f, 0}, {0.8f, 0.1f}, {1.1f, 0}}, 3.3f}}) {
         Fight fight;
         PlayEffector& effector = *engine::scenes::FindComponent<PlayEffector>();

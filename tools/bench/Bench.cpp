@@ -23,8 +23,6 @@
 namespace {
 
 constexpr double MiB = 1 << 20;
-/// How far from the leader a figure is still on the screen.
-constexpr float InSight = 2.2f;
 
 double SecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -71,25 +69,8 @@ double LaunchOverBare() {
     return Noted("launch", game[Rounds / 2]) / Noted("bare launch", bare[Rounds / 2]);
 }
 
-/// Keeps the field as full as the stage allows, all of it in sight, and the party on its feet.
 void KeepFightHeavy() {
-    const engine::Handle<GameMaster> master = engine::scenes::FindComponent<GameMaster>();
-    master->FullCureGuards();
-    master->player().charaHealth()->SetIsNoDamage(true);
-    const engine::Vec3 player = master->player().GetObject().Position();
-    const auto& enemy = static_cast<const EnemyAction&>(*master->Enemies().at(0));
-    for (auto count = std::ssize(master->Enemies()); count <= GameMaster::LimitSpawn; ++count)
-        master->SpawnAreaEnemy(player + engine::Vec3(InSight, 0, 0), 40, enemy);
-    for (int i = 0; const engine::Handle<CharaCore>& each : master->Enemies()) {
-        engine::Object& object = each->GetObject();
-        if (engine::Vec3 at = object.Position(); std::abs(at.x - player.x) > InSight) {
-            at.x = player.x + InSight * (0.5f + 0.5f * float(i) / GameMaster::LimitSpawn);
-            object.SetPosition(at);
-        }
-        ++i;
-    }
-    if (std::ssize(master->Enemies()) <= GameMaster::LimitSpawn)
-        throw std::runtime_error("the fight is not the heaviest");
+    MarkProbe::KeepFightHeavy();
 }
 
 } // namespace
@@ -248,6 +229,7 @@ std::vector<Figure> Bench::Run(bool brief) {
         {"fight_speed", FightSeconds / fightTime, AtLeast, 100},
         {"mark_gap_vs_least", marks.GapVsLeast(), AtLeast, 1},
         {"marks_on_show", static_cast<double>(marks.mostOnShow), AtLeast, 2},
+        {"marks_off_screen", static_cast<double>(marks.offScreen), AtMost, 0},
         {"first_frame_vs_bare", launch, AtMost, 2},
         {"scene_load_frames", sceneChange / Session::FrameTime, AtMost, 6},
         {"save_frames", save / Session::FrameTime, AtMost, 0.5},

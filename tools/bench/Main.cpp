@@ -8,7 +8,8 @@ namespace {
 
 constexpr const char* Usage = R"(Usage: coinmarch-bench [--json] [--brief] [--shots DIR]
 
-Measures the game on a late-game save and in the heaviest fight. Run it on a machine that is otherwise idle.
+Measures the game on a late-game save and in the heaviest fight, and fails when a figure misses its target. Run it
+on a machine that is otherwise idle.
 
   --brief      leave out the hour of play
   --shots DIR  keep a picture of each scene that is timed
@@ -24,7 +25,9 @@ int Run(CommandLine& arguments) {
     arguments.ExpectEnd();
 
     engine::Value json;
+    bool allMet = true;
     for (const Figure& figure : Bench(options).Run(brief)) {
+        allMet &= figure.IsMet();
         json.Set(figure.key, std::round(figure.value * 100) / 100);
         if (!asJson)
             fmt::print("{:22}{:9.2f}   {} {:<5}{}\n", figure.key, figure.value,
@@ -33,7 +36,8 @@ int Run(CommandLine& arguments) {
     }
     if (asJson)
         fmt::print("{}\n", json.ToJson(2));
-    return 0;
+    // A script may rely on it.
+    return allMet ? 0 : 1;
 }
 
 } // namespace

@@ -2,41 +2,199 @@
 
 #include "app/CameraManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Pixels.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/widget/Canvas.h"
+#include "stage/chara/CharaHealth.h"
+#include "stage/chara/EnemyAction.h"
+#include "stage/chara/PlayerAction.h"
+#include "stage/driver/GameMaster.h"
 #include "stage/scenery/PlayEffector.h"
 #include "stage/scenery/PostEffectRoundHorizon.h"
 #include "tools/drive/Session.h"
 
 #include <fmt/format.h>
 
+#include <unordered_map>
+
+using engine::Rect;
+using engine::TracedShape;
+using engine::Vec2;
+
+namespace {
+
+/// The outline of a rectangle, a few points a side: the bend turns its sides into curves.
+std::vector<Vec2> Outline(const Rect& rect) {
+    constexpr int Steps = 4;
+    std::vector<Vec2> points;
+    for (int i = 0; i <= Steps; ++i) {
+        const float along = float(i) / Steps;
+        for (const Vec2 point : {Vec2(along, 0), Vec2(along, 1), Vec2(0, along), Vec2(1, along)})
+            points.push_back(rect.Min() + point * rect.Size());
+    }
+    return points;
+}
+
+} // namespace
+
+void MarkProbe::KeepFightHeavy(std::optional<bool> right) {
+    const engine::Handle<GameMaster> master = engine::scenes::FindComponent<GameMaster>();
+    if (!master || master->Enemies().empty())
+        throw std::runtime_error("there is no fight to keep heavy");
+    master->FullCureGuards();
+    master->player().charaHealth()->SetIsNoDamage(true);
+    const engine::Vec3 player = master->player().GetObject().Position();
+    const auto& enemy = static_cast<const EnemyAction&>(*master->Enemies().at(0));
+    for (auto count = std::ssize(master->Enemies()); count <= GameMaster::LimitSpawn; ++count)
+        master->SpawnAreaEnemy(player + engine::Vec3(InSight, 0, 0), 40, enemy);
+    const engine::Camera* camera = CameraManager::Instance().mainCamera();
+    for (int i = 0; const engine::Handle<CharaCore>& each : master->Enemies()) {
+        engine::Object& object = each->GetObject();
+        engine::Vec3 at = object.Position();
+        if (right && camera && PostEffectRoundHorizon::ExistInstance()) {
+            // Just within the edge on its own row, far enough in that a foe is seen, and struck, whole.
+            constexpr float Within = 0.3f;
+            const PostEffectRoundHorizon& bend = PostEffectRoundHorizon::Instance();
+            const float row = bend.WorldToScreenPoint(*camera, at).y;
+            at.x = bend.ScreenToWorldPoint(*camera, {*right ? float(engine::screen::Width()) : 0.f, row}).x +
+                   (*right ? -Within : Within);
+        } else if (std::abs(at.x - player.x) > InSight) {
+            at.x = player.x + InSight * (0.5f + 0.5f * float(i) / GameMaster::LimitSpawn);
+        }
+        object.SetPosition(at);
+        ++i;
+    }
+    if (std::ssize(master->Enemies()) <= GameMaster::LimitSpawn)
+        throw std::runtime_error("the fight is not the heaviest");
+}
+
+const MarkProbe::Alpha* MarkProbe::AlphaOf(const engine::Texture& texture, bool afresh) {
+    if (!texture)
+        return nullptr;
+    auto [found, isNew] = m_Alphas.try_emplace(texture.Shared().get());
+    Alpha& alpha = found->second;
+    if (isNew || afresh) {
+        const engine::Pixels picture = texture.Read();
+        alpha = {texture.Shared(), picture.width, picture.height, {}};
+        alpha.values.reserve(picture.data.size());
+        for (const std::uint32_t pixel : picture.data)
+            alpha.values.push_back(std::uint8_t(pixel >> 24));
+    }
+    // A texture of layers has no single picture to look in.
+    return alpha.height == texture.Height() && !alpha.values.empty() ? &alpha : nullptr;
+}
+
+// The shapes of a mark are upright quads, so the texels that it paints map onto the screen along its axes, by the map
+// that takes the texture's coordinates of its first triangle to its corners.
+std::optional<Rect> MarkProbe::InkOf(const TracedShape& shape) {
+    if (shape.corners.size() < 3)
+        return {};
+    const Alpha* picture = AlphaOf(shape.texture, false);
+    if (!picture)
+        return shape.box;
+    const Vec2 uv0 = shape.uvs[0], du = shape.uvs[1] - uv0, dv = shape.uvs[2] - uv0;
+    const glm::mat2 fromUv = glm::mat2(shape.corners[1] - shape.corners[0], shape.corners[2] - shape.corners[0]) *
+                             glm::inverse(glm::mat2(du, dv));
+    if (!std::isfinite(fromUv[0][0]) || std::abs(glm::determinant(glm::mat2(du, dv))) < 1e-12f)
+        return shape.box;
+    Vec2 low = shape.uvs[0], high = shape.uvs[0];
+    for (const Vec2 uv : shape.uvs) {
+        low = glm::min(low, uv);
+        high = glm::max(high, uv);
+    }
+    const auto inked = [&](const Alpha& in) -> std::optional<Rect> {
+        const glm::ivec2 size(in.width, in.height);
+        const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(low * Vec2(size))), glm::ivec2(0), size),
+                         to = glm::clamp(glm::ivec2(glm::ceil(high * Vec2(size))), glm::ivec2(0), size);
+        glm::ivec2 least = to, most = from;
+        for (int y = from.y; y < to.y; ++y)
+            for (int x = from.x; x < to.x; ++x)
+                if (in.values[std::size_t(y) * in.width + x]) {
+                    least = glm::min(least, glm::ivec2(x, y));
+                    most = glm::max(most, glm::ivec2(x + 1, y + 1));
+                }
+        if (least.x >= most.x)
+            return {};
+        return Rect::FromCorners(Vec2(least) / Vec2(size), Vec2(most) / Vec2(size));
+    };
+    // A glyph drawn since the picture was read is not in it yet.
+    std::optional<Rect> texels = inked(*picture);
+    if (!texels && (picture = AlphaOf(shape.texture, true)))
+        texels = inked(*picture);
+    if (!texels)
+        return {};
+    const auto onScreen = [&](Vec2 uv) { return shape.corners[0] + fromUv * (uv - uv0); };
+    const Vec2 a = onScreen(texels->Min()), b = onScreen(texels->Max()), c = onScreen({texels->x, texels->Max().y}),
+               d = onScreen({texels->Max().x, texels->y});
+    return Rect::FromCorners(glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d)));
+}
+
+std::vector<MarkProbe::Painted> MarkProbe::PaintedMarks(const PlayEffector& effector, const engine::Camera& camera) {
+    std::vector<Painted> painted;
+    std::unordered_map<const engine::Object*, size_t> marks;
+    for (DamageEffect* each : effector.GetObject().GetAllInChildren<DamageEffect>()) {
+        marks.emplace(&each->GetObject(), painted.size());
+        Painted& mark = painted.emplace_back(Painted{each});
+        // The height of a digit as the camera draws its text, at the scale that it is drawn.
+        if (const auto texts = each->GetObject().GetAllInChildren<engine::WorldText>(true); !texts.empty()) {
+            const engine::Object& text = texts.front()->GetObject();
+            const auto flat = [&](engine::Vec3 local) { return Vec2(camera.WorldToScreen(text.LocalToWorld(local))); };
+            mark.digit = texts.front()->InkOf("0").value_or(Rect{}).height * glm::distance(flat({0, 1, 0}), flat({}));
+        }
+    }
+    const auto owner = [&](const engine::Object* object) -> Painted* {
+        for (; object; object = object->Parent())
+            if (const auto found = marks.find(object); found != marks.end())
+                return &painted[found->second];
+        return nullptr;
+    };
+    for (const TracedShape& shape : engine::Renderer::Trace(&camera))
+        if (Painted* mark = owner(shape.owner))
+            if (const std::optional<Rect> ink = InkOf(shape))
+                mark->ink = mark->ink ? mark->ink->Union(*ink) : *ink;
+    return painted;
+}
+
 void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::path>& busiestShot) {
     PlayEffector* effector = engine::scenes::FindComponent<PlayEffector>();
     const engine::Camera* camera = CameraManager::Instance().mainCamera();
     if (!effector || !camera)
         return;
-    const float z = effector->GetObject().Position().z + PlayEffector::ZOffset;
     const float unitsPerPixel = engine::Canvas::Width / float(engine::screen::Width());
-    // Where the player sees a point of the marks' plane, bent with the horizon, in canvas units.
-    const marks::Seen seen = [&](engine::Vec2 point) {
-        const engine::Vec3 world(point, z);
-        const engine::Vec2 pixel = PostEffectRoundHorizon::ExistInstance()
-                                       ? PostEffectRoundHorizon::Instance().WorldToScreenPoint(*camera, world)
-                                       : engine::Vec2(camera->WorldToScreen(world));
-        return pixel * unitsPerPixel;
+    // Where the player sees a point of the camera's flat picture, bent with the horizon, in canvas units.
+    const marks::Seen seen = [&](Vec2 flat) {
+        return (PostEffectRoundHorizon::ExistInstance() ? PostEffectRoundHorizon::Instance().FlatToSeen(*camera, flat)
+                                                        : flat) *
+               unitsPerPixel;
     };
-    const std::vector<marks::Ink> inks = effector->ShowingInks();
-    // A mark must show whole: its ink within the screen, in canvas units.
-    const engine::Vec2 screen = engine::Vec2(engine::screen::Size()) * unitsPerPixel;
-    for (const marks::Ink& ink : inks) {
-        const engine::Vec2 a = seen(ink.rect.Min()), b = seen(ink.rect.Max());
-        const engine::Rect shown = engine::Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-        const bool isWhole =
-            shown.Min().x >= 0 && shown.Min().y >= 0 && shown.Max().x <= screen.x && shown.Max().y <= screen.y;
-        if (!isWhole && !m_Figures.offScreen)
-            m_Figures.offScreen = Figures::OffScreen{session.PlayedSeconds(), shown};
+    const Rect screen{0, 0, engine::Canvas::Width, float(engine::screen::Height()) * unitsPerPixel};
+    std::vector<marks::Ink> inks;
+    for (const Painted& mark : PaintedMarks(*effector, *camera)) {
+        const std::optional<marks::Showing> showing = mark.effect->Showing();
+        // One on show that paints nothing, while it is still far from faded, lies wholly off the screen.
+        constexpr float StillSeen = 0.9f;
+        if (!mark.ink && !(showing && showing->progress < StillSeen))
+            continue;
+        std::optional<Rect> shown;
+        if (mark.ink) {
+            inks.push_back({*mark.ink, mark.digit});
+            for (const Vec2 point : Outline(*mark.ink)) {
+                const Rect at = Rect::FromCorners(seen(point), seen(point));
+                shown = shown ? shown->Union(at) : at;
+            }
+        }
+        const bool isWhole = shown && shown->Min().x >= screen.x && shown->Min().y >= screen.y &&
+                             shown->Max().x <= screen.Max().x && shown->Max().y <= screen.Max().y;
+        if (isWhole || !showing)
+            continue;
+        if (m_Left.insert({mark.effect, showing->start.x, showing->start.y}).second)
+            ++m_Figures.offScreen;
+        if (!m_Figures.firstOff)
+            m_Figures.firstOff = Figures::OffScreen{session.PlayedSeconds(), shown};
     }
     if (const marks::Closest closest = marks::ClosestPair(inks, seen); closest.Margin() < m_Figures.closest.Margin())
         std::tie(m_Figures.closest, m_Figures.closestAt) = std::pair(closest, session.PlayedSeconds());
@@ -54,10 +212,13 @@ std::optional<std::string> MarkProbe::Figures::Fault(int least) const {
         return fmt::format("at most {} marks showed at once, fewer than {}", mostOnShow, least);
     if (!closest.seen)
         return "no two marks showed at once";
-    if (offScreen)
-        return fmt::format("a mark ran off the screen at {:.1f} s: its ink at {:.1f}, {:.1f} to {:.1f}, {:.1f}",
-                           offScreen->at, offScreen->ink.Min().x, offScreen->ink.Min().y, offScreen->ink.Max().x,
-                           offScreen->ink.Max().y);
+    if (firstOff) {
+        const std::string ink =
+            firstOff->ink ? fmt::format("its ink at {:.1f}, {:.1f} to {:.1f}, {:.1f}", firstOff->ink->Min().x,
+                                        firstOff->ink->Min().y, firstOff->ink->Max().x, firstOff->ink->Max().y)
+                          : std::string("it painted nothing");
+        return fmt::format("{} marks ran off the screen, the first at {:.1f} s: {}", offScreen, firstOff->at, ink);
+    }
     if (GapVsLeast() < 1)
         return fmt::format("two marks came {:.2f} units apart at {:.1f} s, closer than a third of a digit, {:.2f}",
                            closest.gap, closestAt, closest.digit * LeastGapOfDigit);

@@ -2,18 +2,37 @@
 
 #include "stage/scenery/MarkPlacement.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <set>
+#include <unordered_map>
 
+class DamageEffect;
+class PlayEffector;
 class Session;
+namespace engine {
+class Camera;
+class Texture;
+struct TracedShape;
+} // namespace engine
 
-/// Watches the numbers and marks of a fight frame by frame: how close the inks of any two on show come, against the
-/// gap that they are meant to keep, in canvas units as the player sees them, through the bend of the horizon.
+/// Watches the numbers and marks of a fight frame by frame, as the frame paints them: how close the inks of any two on
+/// show come, against the gap that they are meant to keep, and whether any leaves the screen, in canvas units as the
+/// player sees them, through the bend of the horizon.
 class MarkProbe {
 public:
     /// What two marks on show must keep clear between their inks, as a part of the height of a digit of the smaller.
     /// It is stated here apart from the placement, so that a placement that keeps less fails.
     static constexpr float LeastGapOfDigit = 1.f / 3;
+
+    /// How far from the leader a foe is still on the screen.
+    static constexpr float InSight = 2.2f;
+    /// Keeps the field of the fight as full as the stage allows and the party on its feet, with the foes in sight or,
+    /// with a side, each just within that edge of the screen on its own row, so that the marks of the blows land
+    /// against it. Throws without a fight.
+    static void KeepFightHeavy(std::optional<bool> right = {});
 
     /// Measures the present frame. The first frame that shows more marks than any before is drawn into the picture.
     void Measure(Session& session, const std::optional<std::filesystem::path>& busiestShot = {});
@@ -24,12 +43,14 @@ public:
         /// In seconds played.
         double closestAt = 0;
         int mostOnShow = 0;
-        /// The first mark seen to leave the screen, in part or whole, and when.
+        /// How many marks left the screen, in part or whole, at any time while they showed.
+        int offScreen = 0;
+        /// The first seen to, and when; where its ink was, unless it painted nothing.
         struct OffScreen {
             double at = 0;
-            engine::Rect ink;
+            std::optional<engine::Rect> ink;
         };
-        std::optional<OffScreen> offScreen;
+        std::optional<OffScreen> firstOff;
 
         /// The closest gap against the one to keep: below 1 when it falls short, 0 when no two showed at once.
         double GapVsLeast() const;
@@ -40,5 +61,27 @@ public:
     const Figures& Measured() const { return m_Figures; }
 
 private:
+    /// What the frame paints of one number or mark, in pixels of the camera's flat picture.
+    struct Painted {
+        const DamageEffect* effect = nullptr;
+        std::optional<engine::Rect> ink;
+        /// The height of a digit of its text.
+        float digit = 0;
+    };
+    std::vector<Painted> PaintedMarks(const PlayEffector& effector, const engine::Camera& camera);
+    /// Where the shape's texture is not clear, on the screen; none where it is clear throughout.
+    std::optional<engine::Rect> InkOf(const engine::TracedShape& shape);
+    /// The alpha of a texture's picture, top row first, kept with the texture.
+    struct Alpha {
+        std::shared_ptr<void> texture;
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> values;
+    };
+    /// Read when first asked or `afresh`; none for a texture that has no single picture.
+    const Alpha* AlphaOf(const engine::Texture& texture, bool afresh);
+
     Figures m_Figures;
+    /// Of the marks that left the screen, each with where it began.
+    std::set<std::tuple<const DamageEffect*, float, float>> m_Left;
+    std::unordered_map<const void*, Alpha> m_Alphas;
 };

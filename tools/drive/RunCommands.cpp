@@ -95,7 +95,7 @@ void TapToken(Session& session) {
 
 /// Plays on with the probe watching the fight's marks, and fails when two that show at once come closer than their
 /// clearance, or when fewer showed at once than the script says.
-void WatchMarks(Session& session, const Words& words) {
+void WatchMarks(Session& session, const Words& words, std::optional<bool> right = {}) {
     const int least = words.Int(1);
     if (least < 2)
         throw std::runtime_error("a gap is measured between two marks: ask for at least 2 on show");
@@ -104,12 +104,14 @@ void WatchMarks(Session& session, const Words& words) {
         shot = std::filesystem::path(session.options.shotFolder.value_or(".")) / words[2];
     MarkProbe probe;
     for (const double end = session.PlayedSeconds() + words.Seconds(0); session.PlayedSeconds() < end;) {
+        if (right)
+            MarkProbe::KeepFightHeavy(right);
         session.Step();
         probe.Measure(session, shot);
     }
     const MarkProbe::Figures& measured = probe.Measured();
     const marks::Closest& closest = measured.closest;
-    std::cout << fmt::format("marks: at most {} on show, ", measured.mostOnShow)
+    std::cout << fmt::format("marks: at most {} on show, {} off the screen, ", measured.mostOnShow, measured.offScreen)
               << (closest.seen ? fmt::format("the closest {:.2f} units apart against {:.2f} at {:.1f} s\n", closest.gap,
                                              closest.digit * MarkProbe::LeastGapOfDigit, measured.closestAt)
                                : "never two at once\n");
@@ -133,6 +135,13 @@ void AddRunCommands(Script& script) {
                "play on; fail when two of a fight's numbers and marks come closer than a third of a digit's height, or "
                "when never LEAST of them show at once. The picture is of the first frame with the most of them",
                [&script](const Words& words) { WatchMarks(script.session, words); });
+    for (const bool right : {false, true})
+        script.Add(
+            fmt::format("marks-{} SECONDS LEAST [FILE.png]", right ? "right" : "left"),
+            fmt::format(
+                "the same, with the field kept full of foes held at the {} edge of the screen, and the party alive",
+                right ? "right" : "left"),
+            [&script, right](const Words& words) { WatchMarks(script.session, words, right); });
     AddPlayerChange(script, "place-boss CELL ENEMY LEVEL", "put a boss on a cell named as for explore", PlaceBoss);
     AddPlayerChange(script, "party [GUARD...]", "replace the current party by new guards of these ids", SetParty);
     AddPlayerChange(script, "level-guards LEVEL [RARITY]", "set every guard to that", LevelGuards);

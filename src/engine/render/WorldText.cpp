@@ -28,8 +28,8 @@ std::optional<Rect> WorldText::Ink() {
     return Layout().Ink(m_Paint.outline);
 }
 
-std::optional<Rect> WorldText::InkOf(std::string_view text) const {
-    return TextLayout(text, m_Style, Rect{}).Ink();
+std::optional<Rect> WorldText::InkOf(std::string_view text, bool outlined) const {
+    return TextLayout(text, m_Style, Rect{}).Ink(outlined ? m_Paint.outline : 0);
 }
 
 const TextLayout& WorldText::Layout() {

@@ -15,8 +15,8 @@ public:
     void SetText(std::string text);
     /// What its glyphs and their outline cover in its object's space; none when it shows nothing.
     std::optional<Rect> Ink();
-    /// What the glyphs of that text, without their outline, would cover in its style.
-    std::optional<Rect> InkOf(std::string_view text) const;
+    /// What the glyphs of that text, with their outline or without, would cover in its style.
+    std::optional<Rect> InkOf(std::string_view text, bool outlined = false) const;
 
 private:
     const TextLayout& Layout();

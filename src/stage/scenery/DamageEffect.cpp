@@ -13,20 +13,19 @@ void DamageEffect::Bind(engine::Fields& fields) {
     BIND(txtDamage, imgCritical, imgMiss, imgDeath);
 }
 
-void DamageEffect::ShowDamge(engine::Vec2 xy, int damage, State state, std::span<const marks::Showing> showing,
-                             const marks::View& view) {
+bool DamageEffect::ShowDamge(engine::Vec2 xy, int damage, State state, const marks::Room& room) {
     const engine::Color color = damage < 0 ? ColorPlayerDamage : ColorEnemyDamage;
     switch (state) {
-    case State::None: return PrepareAnimation(xy, std::to_string(damage), color, nullptr, showing, view);
-    case State::Critical: return PrepareAnimation(xy, std::to_string(damage), color, imgCritical, showing, view);
-    case State::Miss: return PrepareAnimation(xy, "", color, imgMiss, showing, view);
-    case State::Death: return PrepareAnimation(xy, "", color, imgDeath, showing, view);
+    case State::None: return PrepareAnimation(xy, std::to_string(damage), color, nullptr, room);
+    case State::Critical: return PrepareAnimation(xy, std::to_string(damage), color, imgCritical, room);
+    case State::Miss: return PrepareAnimation(xy, "", color, imgMiss, room);
+    case State::Death: return PrepareAnimation(xy, "", color, imgDeath, room);
     }
+    return true;
 }
 
-void DamageEffect::ShowCure(engine::Vec2 xy, int cure, std::span<const marks::Showing> showing,
-                            const marks::View& view) {
-    PrepareAnimation(xy, "+" + std::to_string(cure), ColorCure, nullptr, showing, view);
+bool DamageEffect::ShowCure(engine::Vec2 xy, int cure, const marks::Room& room) {
+    return PrepareAnimation(xy, "+" + std::to_string(cure), ColorCure, nullptr, room);
 }
 
 std::optional<marks::Showing> DamageEffect::Showing() const {
@@ -37,44 +36,52 @@ std::optional<marks::Showing> DamageEffect::Showing() const {
 }
 
 std::optional<marks::Ink> DamageEffect::InkInWorld() {
-    const std::optional<engine::Rect> ink = Ink();
-    if (!IsVisible() || !ink)
+    if (!IsVisible() || !m_Ink)
         return {};
-    return marks::Ink{ink->Moved(GetObject().Position()), DigitHeight()};
+    return marks::Ink{m_Ink->Moved(GetObject().Position()), DigitHeight()};
 }
 
 float DamageEffect::DigitHeight() {
     if (m_Digit <= 0)
-        m_Digit = txtDamage->InkOf("0").value_or(engine::Rect{}).height;
+        m_Digit = txtDamage->InkOf("0").value_or(engine::Rect{}).height * txtDamage->GetObject().Scale().y;
     return m_Digit;
 }
 
-std::optional<engine::Rect> DamageEffect::Ink() {
+std::optional<engine::Rect> DamageEffect::InkOf(const std::string& text, const engine::SpriteRenderer* mark) const {
     std::optional<engine::Rect> ink;
-    const auto add = [&ink](const engine::Object& part, std::optional<engine::Rect> own) {
-        if (!part.IsActive() || !own)
+    const engine::Vec3 origin = GetObject().Position();
+    const auto add = [&](const engine::Object& part, std::optional<engine::Rect> own) {
+        if (!own)
             return;
-        const engine::Rect placed = own->Moved(part.LocalPosition());
+        // At the size that it is drawn.
+        const engine::Vec2 a(part.LocalToWorld({own->Min(), 0}) - origin),
+            b(part.LocalToWorld({own->Max(), 0}) - origin);
+        const engine::Rect placed = engine::Rect::FromCorners(glm::min(a, b), glm::max(a, b));
         ink = ink ? ink->Union(placed) : placed;
     };
-    add(txtDamage->GetObject(), txtDamage->Ink());
-    for (engine::SpriteRenderer* each : {imgCritical.Get(), imgMiss.Get(), imgDeath.Get()})
-        add(each->GetObject(), each->Ink());
+    if (!text.empty())
+        add(txtDamage->GetObject(), txtDamage->InkOf(text, true));
+    if (mark)
+        add(mark->GetObject(), mark->Ink());
     return ink;
 }
 
-void DamageEffect::PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color,
-                                    engine::SpriteRenderer* mark, std::span<const marks::Showing> showing,
-                                    const marks::View& view) {
+bool DamageEffect::PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color,
+                                    engine::SpriteRenderer* mark, const marks::Room& room) {
+    const std::optional<engine::Rect> ink = InkOf(text, mark);
+    if (ink) {
+        const marks::Place place = marks::FreePlace(xy, *ink, DigitHeight(), room.showing, room.view);
+        if (!place.isClear && !room.anyway)
+            return false;
+        xy = place.at;
+    }
+    m_Ink = ink;
     engine::Object& object = GetObject();
     object.SetActive(true);
     txtDamage->GetObject().SetActive(!text.empty());
     txtDamage->SetText(std::move(text));
     for (engine::SpriteRenderer* each : {imgCritical.Get(), imgMiss.Get(), imgDeath.Get()})
         each->GetObject().SetActive(each == mark);
-    m_Ink = Ink();
-    if (m_Ink)
-        xy = marks::FreePlace(xy, *m_Ink, DigitHeight(), showing, view);
     m_Start = xy;
     object.SetPosition({xy, object.Position().z});
 
@@ -90,4 +97,5 @@ void DamageEffect::PrepareAnimation(engine::Vec2 xy, std::string text, engine::C
             .Append(tween::Move(object, object.Position() + MoveUp, TimeShowEffect).SetEase(engine::Ease::OutCubic))
             .Join(tween::Float(this, 1, 0, TimeShowEffect, setAlpha).SetEase(engine::Ease::InCubic))
             .OnComplete([this] { GetObject().SetActive(false); });
+    return true;
 }

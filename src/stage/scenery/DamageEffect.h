@@ -24,12 +24,10 @@ public:
 
     void Bind(engine::Fields& fields) override;
     bool IsVisible() const { return GetObject().IsActive(); }
-    /// Damage to the player's side is negative. Each starts near xy, where it keeps clear of `showing` and stays in
-    /// sight.
-    void ShowDamge(engine::Vec2 xy, int damage, State state, std::span<const marks::Showing> showing = {},
-                   const marks::View& view = {});
-    void ShowCure(engine::Vec2 xy, int cure, std::span<const marks::Showing> showing = {},
-                  const marks::View& view = {});
+    /// Damage to the player's side is negative. Each starts near xy, where it stays in sight and keeps clear of those
+    /// on show. Whether it shows: without `anyway`, not where it could not keep clear, and then it is left as it was.
+    bool ShowDamge(engine::Vec2 xy, int damage, State state, const marks::Room& room = {});
+    bool ShowCure(engine::Vec2 xy, int cure, const marks::Room& room = {});
     /// While it is visible.
     std::optional<marks::Showing> Showing() const;
     /// Where the ink of what it draws is now in the world, while it is visible.
@@ -37,10 +35,10 @@ public:
 
 private:
     /// An empty text is not shown.
-    void PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color, engine::SpriteRenderer* mark,
-                          std::span<const marks::Showing> showing, const marks::View& view);
-    /// About its place, of the text and the mark that it shows.
-    std::optional<engine::Rect> Ink();
+    bool PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color, engine::SpriteRenderer* mark,
+                          const marks::Room& room);
+    /// About its place, of that text and mark as it would draw them.
+    std::optional<engine::Rect> InkOf(const std::string& text, const engine::SpriteRenderer* mark) const;
     /// The height of a digit of its text, which sets how far apart it keeps from others.
     float DigitHeight();
 
@@ -50,7 +48,7 @@ private:
     engine::Handle<engine::SpriteRenderer> imgDeath;
     engine::Tween m_Sequence;
     engine::Vec2 m_Start{0};
-    /// About its place, of what it shows now.
+    /// About its place, of what it shows.
     std::optional<engine::Rect> m_Ink;
     /// Measured when first needed: the style of its text does not change.
     float m_Digit = 0;

@@ -9,10 +9,12 @@ using engine::Vec2;
 namespace marks {
 namespace {
 
-/// Kept clear beyond the clearance, in units, so that rounding never brings two marks placed apart within it.
-constexpr float Spare = 1e-3f;
-/// How far from the blow a mark may go to find room: to each side, up and down.
-constexpr float Side = 2.4f, Above = 2.6f, Below = 0.5f;
+/// Kept clear beyond the clearance, in units: two pixels of the stage's picture, since each glyph is drawn at the
+/// nearest pixel and its edge smoothed over one more, which brings two marks placed just apart within it.
+constexpr float Spare = 0.014f;
+/// How far from the blow a mark may go to find room: to each side, up and down; and how far up when there is none so
+/// near.
+constexpr float Side = 2.4f, Above = 2.6f, Below = 0.5f, FarAbove = 4.f;
 /// Going down costs as much as going this many times as far up or to a side: below the blow is the one struck.
 constexpr float BelowCost = 2;
 
@@ -68,46 +70,62 @@ float Clearance(float digit, float otherDigit) {
     return std::min(digit, otherDigit) * GapOfDigit;
 }
 
-// Each sweep is grown all round by the clearance kept from that mark, across by as much more as the picture shows it
-// narrower, so a place is free where the ink covers none of
-// the grown sweeps. The nearest free place, if there is one, can be slid towards the blow until each of its coordinates
-// is either the blow's or one at which it touches a grown sweep or the edge of the sight; so only those are tried,
-// nearest first.
-Vec2 FreePlace(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view) {
-    // Where it may go, measured from the blow: near it, and wholly in sight for all its life. A blow so far out that
-    // no place near it is in sight puts its mark as far in as it may go.
-    Vec2 least(-Side, -Below), most(Side, Above);
-    if (const std::optional<Rect>& sight = view.sight) {
-        const Vec2 low = sight->Min() - ink.Min() - xy, high = sight->Max() - ink.Max() - Risen(1) - xy;
-        least.x = std::max(least.x, low.x);
-        most = glm::min(most, high);
-        if (least.x > most.x)
-            least.x = most.x = std::clamp(0.f, most.x, least.x);
-        most.y = std::max(most.y, least.y);
-    }
-    const Vec2 home = glm::clamp(Vec2(0), least, most);
+namespace {
 
+// Each sweep is grown all round by the clearance kept from that mark, across by as much more as the picture shows it
+// narrower, so a place is free where the ink covers none of the grown sweeps. The nearest free place, if there is one,
+// can be slid towards the blow until each of its coordinates is either the blow's or one at which it touches a grown
+// sweep or the edge of the sight on its row; so only those are tried, nearest first.
+/// The same, with a mark that goes no further up than `above`.
+Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view,
+                      float above) {
     const Rect at = ink.Moved(xy);
+    const float rise = Risen(1).y;
+    // How far it may go along a row, measured from the blow: near it, and wholly in sight all the way up. The bend
+    // shows less of the world across higher up, so the sight of all the rows that its ink passes counts. A blow so far
+    // out that no place near it is in sight goes as far in as it must.
+    const auto along = [&](float y) -> std::optional<std::pair<float, float>> {
+        if (!view.across)
+            return std::pair(-Side, Side);
+        if (at.Max().y + y + rise > view.top)
+            return {};
+        const auto [left, right] = view.across(at.Min().y + y, at.Max().y + y + rise);
+        const float least = left - at.Min().x, most = right - at.Max().x;
+        if (least > most)
+            return {};
+        if (least > Side || most < -Side)
+            return std::pair(std::clamp(0.f, least, most), std::clamp(0.f, least, most));
+        return std::pair(std::max(least, -Side), std::min(most, Side));
+    };
+
     std::vector<Rect> sweeps;
-    std::vector<float> xs{home.x, least.x, most.x}, ys{home.y};
+    std::vector<float> xs{0}, ys{0, -Below, above};
+    if (std::isfinite(view.top))
+        ys.push_back(std::clamp(view.top - at.Max().y - rise, -Below, above));
     for (const Showing& mark : showing) {
         const float clear = Clearance(digit, mark.digit) + Spare;
-        const Rect& sweep = sweeps.emplace_back(Grown(Sweep(mark), {clear / std::min(view.across, 1.f), clear}));
+        const Rect& sweep = sweeps.emplace_back(Grown(Sweep(mark), {clear / std::min(view.narrowing, 1.f), clear}));
         xs.insert(xs.end(), {sweep.Min().x - at.Max().x, sweep.Max().x - at.Min().x});
         ys.insert(ys.end(), {sweep.Min().y - at.Max().y, sweep.Max().y - at.Min().y});
     }
-    std::erase_if(xs, [&](float x) { return x < least.x || x > most.x; });
-    std::erase_if(ys, [&](float y) { return y < least.y || y > most.y; });
+    std::erase_if(ys, [&](float y) { return y < -Below || y > above; });
+    std::ranges::sort(ys);
+    ys.erase(std::ranges::unique(ys).begin(), ys.end());
+    std::vector<std::optional<std::pair<float, float>>> rows;
+    for (const float y : ys)
+        if (const auto& row = rows.emplace_back(along(y)))
+            xs.insert(xs.end(), {row->first, row->second});
 
     std::vector<std::pair<float, Vec2>> offsets;
-    for (const float x : xs)
-        for (const float y : ys)
-            offsets.emplace_back(glm::length(Vec2(x, y < 0 ? y * BelowCost : y)), Vec2(x, y));
+    for (size_t i = 0; i < ys.size(); ++i)
+        for (const float x : xs)
+            if (rows[i] && x >= rows[i]->first && x <= rows[i]->second)
+                offsets.emplace_back(glm::length(Vec2(x, ys[i] < 0 ? ys[i] * BelowCost : ys[i])), Vec2(x, ys[i]));
     // Most are found among the first few tried, so the places are taken from a heap rather than all sorted.
     const auto farther = [](const auto& a, const auto& b) { return a.first > b.first; };
     std::ranges::make_heap(offsets, farther);
 
-    Vec2 best = xy + home;
+    Place best{xy, false};
     float bestCover = std::numeric_limits<float>::infinity();
     for (auto end = offsets.end(); end != offsets.begin(); --end) {
         std::pop_heap(offsets.begin(), end, farther);
@@ -117,11 +135,22 @@ Vec2 FreePlace(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> s
         for (auto sweep = sweeps.begin(); sweep != sweeps.end() && cover < bestCover; ++sweep)
             cover = std::max(cover, Overlap(placed, *sweep));
         if (cover <= 1e-4f)
-            return xy + offset;
+            return {xy + offset, true};
         if (cover < bestCover)
-            std::tie(best, bestCover) = std::pair(xy + offset, cover);
+            std::tie(best.at, bestCover) = std::pair(xy + offset, cover);
     }
     return best;
+}
+
+} // namespace
+
+// Where no place near the blow is clear, one further up may be.
+Place FreePlace(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view) {
+    const Place near = FreePlaceWithin(xy, ink, digit, showing, view, Above);
+    if (near.isClear)
+        return near;
+    const Place far = FreePlaceWithin(xy, ink, digit, showing, view, FarAbove);
+    return far.isClear ? far : near;
 }
 
 float Gap(const Rect& a, const Rect& b) {

@@ -35,22 +35,41 @@ struct Ink {
 
 /// How the stage's picture shows the place about a blow.
 struct View {
-    /// What is in sight, in the world; all of it when none.
-    std::optional<engine::Rect> sight;
+    /// The least and the most x of the plane that are in sight on every row from `bottom` up to `top`; all of the
+    /// plane is in sight without it.
+    std::function<std::pair<float, float>(float bottom, float top)> across;
+    /// The highest row in sight on the whole width of the picture.
+    float top = std::numeric_limits<float>::infinity();
     /// How long the picture shows a unit across against a unit up, where it shows it shortest near the blow: the bend
     /// of the horizon narrows the picture towards its foot.
-    float across = 1;
+    float narrowing = 1;
+};
+
+/// The room that a new one has about its blow.
+struct Room {
+    /// Those on show, to keep clear of.
+    std::span<const Showing> showing;
+    /// What the picture shows, to stay in.
+    View view;
+    /// Whether it shows even where no place close by is clear, in the one where it comes least into the others.
+    bool anyway = true;
 };
 
 /// How far a mark has risen at that point of its life.
 engine::Vec2 Risen(float progress);
 /// What must stay clear between two marks whose digits are so tall.
 float Clearance(float digit, float otherDigit);
-/// The nearest place to `xy` where a mark with this ink keeps its clearance from all those showing while it lives, as
-/// the picture shows them, rather above than below, and where it stays in sight; where there is none close by, the one
-/// where it comes least into theirs.
-engine::Vec2 FreePlace(engine::Vec2 xy, const engine::Rect& ink, float digit, std::span<const Showing> showing,
-                       const View& view = {});
+/// Where a mark with this ink starts, near `xy`: wholly in sight for all its rise, first of all, then keeping its
+/// clearance from all those showing while it lives, as the picture shows them, and then as near as may be, rather
+/// above than below. A blow so far out that no place near it is in sight puts its mark as far in as it must go.
+struct Place {
+    engine::Vec2 at{0};
+    /// Whether it keeps its clearance from all; where no place close by does, it is the one where it comes least into
+    /// theirs.
+    bool isClear = true;
+};
+Place FreePlace(engine::Vec2 xy, const engine::Rect& ink, float digit, std::span<const Showing> showing,
+                const View& view = {});
 
 /// The distance between the nearest points of the two; when they overlap, less than zero by as much as one would have
 /// to move, along one axis, to clear the other.

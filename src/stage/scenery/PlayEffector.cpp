@@ -1,9 +1,13 @@
 #include "stage/scenery/PlayEffector.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Screen.h"
 #include "stage/scenery/PostEffectRoundHorizon.h"
+
+#include <array>
+#include <memory>
 
 REGISTER_COMPONENT(PlayEffector);
 
@@ -30,17 +34,50 @@ void PlayEffector::Burst(Pool<HitEffect>& pool, engine::Vec3 pos) {
 }
 
 void PlayEffector::ShowDamage(engine::Vec3 pos, int damage, DamageState state) {
-    const std::vector<marks::Showing> showing = ShowingMarks();
-    if (DamageEffect* number = m_DamgeEffects.ring.Next())
-        number->ShowDamge(pos, damage, state, showing, View(pos));
+    Show({pos, damage, state});
     if (damage > 0)
         Burst(m_HitEffects, pos);
 }
 
 void PlayEffector::ShowCure(engine::Vec3 pos, int cure) {
+    Show({pos, cure, std::nullopt});
+}
+
+void PlayEffector::Show(Blow blow) {
+    blow.since = engine::GameTime();
+    if (m_Held.empty() && TryShow(blow, false))
+        return;
+    m_Held.push_back(blow);
+}
+
+bool PlayEffector::TryShow(const Blow& blow, bool anyway) {
+    const std::vector<engine::Handle<DamageEffect>>& numbers = m_DamgeEffects.ring.Copies();
+    if (numbers.empty() || !numbers[m_DamgeEffects.ring.Index()])
+        return true;
+    DamageEffect& number = *numbers[m_DamgeEffects.ring.Index()];
     const std::vector<marks::Showing> showing = ShowingMarks();
-    if (DamageEffect* number = m_DamgeEffects.ring.Next())
-        number->ShowCure(pos, cure, showing, View(pos));
+    const marks::Room room{showing, View(blow.pos), anyway};
+    if (!(blow.state ? number.ShowDamge(blow.pos, blow.amount, *blow.state, room)
+                     : number.ShowCure(blow.pos, blow.amount, room)))
+        return false;
+    m_DamgeEffects.ring.Next();
+    return true;
+}
+
+void PlayEffector::OnUpdate() {
+    if (PostEffectRoundHorizon::ExistInstance()) {
+        const float x = PostEffectRoundHorizon::Instance().GetObject().Position().x;
+        const double now = engine::GameTime();
+        // A camera put elsewhere at once does not move on so.
+        constexpr float Fastest = 5;
+        if (now > m_Camera.since)
+            m_Camera.speed = std::clamp(float((x - m_Camera.x) / (now - m_Camera.since)), -Fastest, Fastest);
+        m_Camera.x = x;
+        m_Camera.since = now;
+    }
+    // In the order that they came, each as soon as it has room, or once it has waited long enough.
+    while (!m_Held.empty() && TryShow(m_Held.front(), engine::GameTime() - m_Held.front().since >= LongestHold))
+        m_Held.erase(m_Held.begin());
 }
 
 std::vector<marks::Ink> PlayEffector::ShowingInks() {
@@ -58,19 +95,49 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
     const engine::Camera* camera = bend.GetObject().Get<engine::Camera>();
     if (!camera)
         return {};
-    const engine::Vec2 seen = bend.WorldToScreenPoint(*camera, pos), screen = engine::screen::Size();
+    const engine::Vec2 screen = engine::screen::Size();
     const auto world = [&](engine::Vec2 point) { return engine::Vec2(bend.ScreenToWorldPoint(*camera, point)); };
-    // Below reaches far beyond any stage, yet stays finite: a rectangle keeps a corner and a size, and an endless
-    // bottom would take its top along, which then bounded nothing.
-    constexpr float FarBelow = 1e6f;
-    const engine::Rect sight = engine::Rect::FromCorners({world({0, seen.y}).x, -FarBelow},
-                                                         {world({screen.x, seen.y}).x, world({seen.x, screen.y}).y});
+    // The sides of the picture, and its top, kept a little within so that the rounding of glyphs onto pixels never
+    // takes ink off it: as they lie in the world, bent, from the foot of the picture up.
+    constexpr float Within = 3;
+    constexpr int Rows = 64;
+    auto sides = std::make_shared<std::vector<std::array<engine::Vec2, 2>>>();
+    float top = std::numeric_limits<float>::infinity();
+    for (int i = 0; i <= Rows; ++i) {
+        const float along = float(i) / Rows;
+        sides->push_back({world({Within, along * screen.y}), world({screen.x - Within, along * screen.y})});
+        top = std::min(top, world({along * screen.x, screen.y - Within}).y);
+    }
+    // The camera follows the merchant, and what it leaves behind while a mark rises is not in sight at the end.
+    const float drift = m_Camera.speed * DamageEffect::TimeShowEffect;
+    // On each row between, the side is where the line between the nearest two found crosses it.
+    const auto across = [sides, drift](float bottom, float up) {
+        float left = -std::numeric_limits<float>::infinity(), right = std::numeric_limits<float>::infinity();
+        const auto side = [&](size_t which, float y) {
+            const auto above = std::ranges::find_if(*sides, [&](const auto& row) { return row[which].y >= y; });
+            if (above == sides->begin() || above == sides->end())
+                return (above == sides->end() ? sides->back() : sides->front())[which].x;
+            const engine::Vec2 a = (*(above - 1))[which], b = (*above)[which];
+            return engine::Lerp(a.x, b.x, (y - a.y) / std::max(b.y - a.y, 1e-6f));
+        };
+        for (const auto& row : *sides)
+            if (row[0].y > bottom && row[0].y < up)
+                left = std::max(left, row[0].x);
+        for (const auto& row : *sides)
+            if (row[1].y > bottom && row[1].y < up)
+                right = std::min(right, row[1].x);
+        for (const float y : {bottom, up}) {
+            left = std::max(left, side(0, y));
+            right = std::min(right, side(1, y));
+        }
+        return std::pair(left + std::max(drift, 0.f), right + std::min(drift, 0.f));
+    };
     const engine::Vec3 low = pos - engine::Vec3(0, 1, 0);
     const auto length = [&](engine::Vec3 step) {
         return glm::distance(bend.WorldToScreenPoint(*camera, low + step), bend.WorldToScreenPoint(*camera, low));
     };
     constexpr float Step = 0.1f;
-    return {sight, length({Step, 0, 0}) / length({0, Step, 0})};
+    return {across, top, length({Step, 0, 0}) / length({0, Step, 0})};
 }
 
 std::vector<marks::Showing> PlayEffector::ShowingMarks() {

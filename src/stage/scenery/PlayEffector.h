@@ -27,6 +27,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnUpdate() override;
 
 private:
     template <class Effect>
@@ -35,7 +36,24 @@ private:
         engine::CloneRing<Effect> ring;
     };
 
+    /// A number or a mark that is to show.
+    struct Blow {
+        engine::Vec3 pos{0};
+        int amount = 0;
+        /// None for a cure.
+        std::optional<DamageState> state;
+        /// When it came, in game time.
+        double since = 0;
+    };
+    /// How long, in game time, a number or a mark waits for room clear of the others at most, before it shows where it
+    /// comes least into theirs: a few frames.
+    static constexpr double LongestHold = 0.1;
+
     static void Burst(Pool<HitEffect>& pool, engine::Vec3 pos);
+    /// Shows it now, where it keeps clear of the others, or else holds it back, behind any held already.
+    void Show(Blow blow);
+    /// Whether it showed; without `anyway`, it does not where it could not keep clear.
+    bool TryShow(const Blow& blow, bool anyway);
 
     /// How the stage's camera shows the place about that point: what is in sight, in the world, about its height, and
     /// how narrow the bent picture is a unit below it, lower than any mark from there starts.
@@ -48,4 +66,11 @@ private:
     Pool<HitEffect> m_BossDyingEffects;
     Pool<DamageEffect> m_DamgeEffects;
     Pool<RangeEffect> m_RangeEffects;
+    /// Those held back until they have room, oldest first.
+    std::vector<Blow> m_Held;
+    /// How fast the stage's camera moves across, from where it was in the last frame.
+    struct {
+        float x = 0, speed = 0;
+        double since = 0;
+    } m_Camera;
 };

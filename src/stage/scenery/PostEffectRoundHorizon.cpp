@@ -55,6 +55,11 @@ Vec2 PostEffectRoundHorizon::WorldToScreenPoint(const engine::Camera& camera, Ve
     return camera.ViewportToScreen({seen, 0});
 }
 
+Vec2 PostEffectRoundHorizon::FlatToSeen(const engine::Camera& camera, Vec2 flat) const {
+    const Vec2 seen = ViewportToDestUV(camera.ScreenToViewport({flat, 0}), ScreenAspect(camera));
+    return camera.ViewportToScreen({seen, 0});
+}
+
 Vec3 PostEffectRoundHorizon::WorldToScreenSpaceCameraPoint(Vec3 worldPosition, const engine::Camera& camera,
                                                            const engine::Camera& uiCamera,
                                                            const engine::Object& canvas) const {

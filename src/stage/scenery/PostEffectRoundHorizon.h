@@ -22,6 +22,8 @@ public:
     engine::Vec3 ScreenToWorldPoint(const engine::Camera& camera, engine::Vec2 screen) const;
     /// Where on the screen the player sees that point of the world.
     engine::Vec2 WorldToScreenPoint(const engine::Camera& camera, engine::Vec3 worldPosition) const;
+    /// Where on the screen the player sees what the camera paints at that point of its flat picture.
+    engine::Vec2 FlatToSeen(const engine::Camera& camera, engine::Vec2 flat) const;
     /// The point of the canvas at which the player sees that point of the world, with z 0.
     engine::Vec3 WorldToScreenSpaceCameraPoint(engine::Vec3 worldPosition, const engine::Camera& camera,
                                                const engine::Camera& uiCamera, const engine::Object& canvas) const;
