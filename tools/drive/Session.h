@@ -26,6 +26,9 @@ public:
         /// Without one, pictures go to the current folder, or under the audit nowhere.
         std::optional<std::string> shotFolder;
         bool audit = false;
+        /// The game dies, as a killed process dies, in the middle of this write to its data folder, counted from 1 over
+        /// restarts.
+        std::optional<int64_t> killInWrite;
 
         /// Takes those that are given, and leaves the others as they are.
         void Read(CommandLine& arguments);
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<Game> m_Game;
     Audit m_Audit;
     int m_Starts = 0;
+    int64_t m_Writes = 0;
     int64_t m_Frames = 0;
     double m_ClockShift = 0;
     bool m_OpensPages = true;
