@@ -102,7 +102,9 @@ engine::Runtime& Session::Runtime() {
 }
 
 void Session::Step() {
+    m_IsStepping = true;
     Runtime().Step(FrameTime);
+    m_IsStepping = false;
     if (++m_Frames % FramesPerAudit == 0 && options.audit)
         m_Audit.Look();
     if (engine::Renderer::IsScreenshotRequested())
@@ -112,6 +114,8 @@ void Session::Step() {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     if (engine::errors::Count() > 0)
         throw std::runtime_error("the game raised an error: " + engine::errors::Take().front());
+    for (const auto& run : m_AfterSteps)
+        run();
 }
 
 void Session::Wait(float seconds) {
