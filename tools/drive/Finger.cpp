@@ -56,8 +56,12 @@ void ListenForClick(Session& session, Vec2 point) {
 } // namespace
 
 bool finger::CanPress(const Object& element) {
+    return CanPressAt(element, ScreenRect(element).Center());
+}
+
+bool finger::CanPressAt(const Object& element, Vec2 point) {
     const Object& control = ControlOf(element);
-    const Object* hit = engine::input::HitTest(ScreenRect(element).Center());
+    const Object* hit = engine::input::HitTest(point);
     if (!hit || !hit->IsInside(control))
         return false;
     if (const auto* panel = control.Get<UIClickablePanel>(); panel && panel->reactionController())

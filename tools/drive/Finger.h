@@ -14,6 +14,8 @@ inline constexpr float ReactionTime = 0.2f;
 
 /// Whether a tap on its middle would reach it and be answered.
 bool CanPress(const engine::Object& element);
+/// The same, for a tap at that point.
+bool CanPressAt(const engine::Object& element, engine::Vec2 point);
 /// The same, after scrolling to it if need be, and never while a scene loads.
 bool Reach(const engine::Object& element);
 /// No scene is loading, and neither the object nor any view round it is locked.

@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Errors.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,11 @@ public:
     }
 
     void Clear() { m_Listeners.clear(); }
+
+    /// Whether some listener whose owner lives would be called.
+    bool IsHeard() const {
+        return std::ranges::any_of(m_Listeners, [](const auto& each) { return bool(each); });
+    }
 
     void Raise(Args... args) const {
         for (const auto& listener : std::vector(m_Listeners))
