@@ -32,7 +32,7 @@ bool IsCloser(const Object& control) {
     if (std::ranges::find(CloserNames, control.Name()) != CloserNames.end())
         return true;
     const auto* backdrop = control.Get<UIClickablePanel>();
-    return control.Name() == BackdropName && backdrop && backdrop->onClick.IsHeard();
+    return control.Name() == BackdropName && backdrop && backdrop->onClick.IsHeard(finger::ClickListener());
 }
 
 std::vector<UIBasePopup*> AllPopups() {

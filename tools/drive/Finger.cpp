@@ -32,8 +32,7 @@ const Object& ControlOf(const Object& element) {
 /// Notes the click of the control under the point as the answer to the touch that ends there, until the next touch
 /// ends: a button answers after its blink.
 void ListenForClick(Session& session, Vec2 point) {
-    struct Listener : engine::Tracked {};
-    static Listener listener;
+    const engine::Tracked& listener = *finger::ClickListener();
     static engine::Handle<engine::Component> listened;
     if (auto* clickable = dynamic_cast<UIClickable*>(listened.Get()))
         clickable->onClick.Remove(&listener);
@@ -54,6 +53,12 @@ void ListenForClick(Session& session, Vec2 point) {
 }
 
 } // namespace
+
+const engine::Tracked* finger::ClickListener() {
+    struct Listener : engine::Tracked {};
+    static const Listener listener;
+    return &listener;
+}
 
 bool finger::CanPress(const Object& element) {
     return CanPressAt(element, ScreenRect(element).Center());

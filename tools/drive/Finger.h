@@ -23,6 +23,9 @@ bool IsReady(const engine::Object& object);
 /// Lists what is on screen: names, rectangles and texts.
 void PrintTree(const engine::Object& root, std::ostream& out, int depth = 0);
 
+/// The owner of the listener that a touch leaves on the control it tapped, until the next touch ends.
+const engine::Tracked* ClickListener();
+
 void Hold(Session& session, engine::Vec2 point, float seconds);
 inline void Tap(Session& session, engine::Vec2 point) {
     Hold(session, point, 0);

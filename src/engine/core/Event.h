@@ -29,9 +29,10 @@ public:
 
     void Clear() { m_Listeners.clear(); }
 
-    /// Whether some listener whose owner lives would be called.
-    bool IsHeard() const {
-        return std::ranges::any_of(m_Listeners, [](const auto& each) { return bool(each); });
+    /// Whether some listener whose owner lives, other than `besides`, would be called.
+    bool IsHeard(const Tracked* besides = nullptr) const {
+        return std::ranges::any_of(
+            m_Listeners, [besides](const auto& each) { return each && !(besides && each.IsOwnedBy(besides)); });
     }
 
     void Raise(Args... args) const {
