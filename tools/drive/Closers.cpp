@@ -1,7 +1,6 @@
 #include "tools/drive/Closers.h"
 
 #include "app/SceneLoader.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "tools/drive/Finger.h"
@@ -40,15 +39,6 @@ std::vector<UIBasePopup*> AllPopups() {
     for (const Object* scene : engine::scenes::All())
         std::ranges::copy(scene->GetAllInChildren<UIBasePopup>(true), std::back_inserter(popups));
     return popups;
-}
-
-std::set<const UIBasePopup*> OpenPopups() {
-    std::set<const UIBasePopup*> open;
-    for (const UIBasePopup* popup : AllPopups()) {
-        if (popup->GetObject().IsActiveInHierarchy())
-            open.insert(popup);
-    }
-    return open;
 }
 
 /// Shows the popup as `show CLASS` does, and waits until it takes taps.
@@ -135,6 +125,15 @@ std::optional<engine::Vec2> closers::TapPoint(const Object& control) {
     return std::nullopt;
 }
 
+std::set<const UIBasePopup*> closers::OpenPopups() {
+    std::set<const UIBasePopup*> open;
+    for (const UIBasePopup* popup : AllPopups()) {
+        if (popup->GetObject().IsActiveInHierarchy())
+            open.insert(popup);
+    }
+    return open;
+}
+
 bool closers::IsClosing(const UIBasePopup& popup) {
     return !popup.GetObject().IsActiveInHierarchy() || popup.IsFadeOutNow() || popup.IsFadeInNow();
 }
@@ -182,11 +181,14 @@ void AddCloserCommands(Script& script) {
                "tap leaves open, or when no popup offered a way",
                [&](const Words&) {
                    session.WaitUntil("the scene loader", [] { return !SceneLoader::IsLoading(); });
-                   const std::set<const UIBasePopup*> before = OpenPopups();
+                   const std::set<const UIBasePopup*> before = closers::OpenPopups();
                    std::vector<std::string> faults;
                    int tapped = 0;
-                   for (UIBasePopup* popup : AllPopups()) {
-                       if (!before.contains(popup))
+                   // A way to close one may change the scene, and its popups with it.
+                   const std::vector<UIBasePopup*> all = AllPopups();
+                   const std::vector<engine::Handle<UIBasePopup>> popups(all.begin(), all.end());
+                   for (UIBasePopup* popup : popups) {
+                       if (popup && !before.contains(popup))
                            std::ranges::move(TryClosers(session, *popup, before, tapped), std::back_inserter(faults));
                    }
                    if (tapped == 0)

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,8 @@ std::vector<const engine::Object*> Of(const UIBasePopup& popup);
 std::optional<engine::Vec2> TapPoint(const engine::Object& control);
 /// The popup that the control is one of the ways to close, if any.
 const UIBasePopup* Closes(const engine::Object& control);
+/// Those that are on screen now.
+std::set<const UIBasePopup*> OpenPopups();
 /// Whether the popup is closing or closed, or has been shown again for a request that waited meanwhile.
 bool IsClosing(const UIBasePopup& popup);
 

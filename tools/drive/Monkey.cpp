@@ -126,12 +126,12 @@ private:
             popup = &closed;
             way = control.Path();
             clickFrame = frame;
-            open = OpenPopups();
+            open = closers::OpenPopups();
         }
         void Watch() {
-            if (popup && (closers::IsClosing(*popup) || std::ranges::any_of(OpenPopups(), [&](const UIBasePopup* each) {
-                              return !open.contains(each);
-                          })))
+            if (popup && (closers::IsClosing(*popup) ||
+                          std::ranges::any_of(closers::OpenPopups(),
+                                              [&](const UIBasePopup* each) { return !open.contains(each); })))
                 popup = nullptr;
         }
         /// A popup closes in a fraction of a second.
@@ -141,15 +141,6 @@ private:
                     fmt::format("{} stayed open for a second after a tap on {}", popup->GetObject().Name(), way));
         }
     };
-
-    static std::set<const UIBasePopup*> OpenPopups() {
-        std::set<const UIBasePopup*> open;
-        for (const Object* scene : engine::scenes::All()) {
-            for (const UIBasePopup* popup : scene->GetAllInChildren<UIBasePopup>())
-                open.insert(popup);
-        }
-        return open;
-    }
 
     /// Counts a click of the control until the next touch: a button may answer after its blink. A click of a way to
     /// close a popup must close it.
