@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Kills the game at random moments while it saves and travels between two worlds. Each time the same player must be
-# there afterwards, with both worlds whole.
+# Kills the game in the middle of writing a save while it travels between two worlds. Each time the same player must be
+# there afterwards, with both worlds whole. The kills are timed by the game's own writes, not the wall clock: the game
+# dies halfway through a write, so that every kill lands inside one, and round after round the kills walk through the
+# writes of the first few trips.
 # Usage: kill.sh BIN_DIR KILLS
 set -euo pipefail
 PATH=$1:$PATH
@@ -26,27 +28,27 @@ press btnWorldSlot btnNewWorld[1] pnlNewworldBase[1]/btnDecide
 gone worldListPopup
 until btnWorldSlot
 END
-started=$(date +%s%3N)
 expected=$(survey | sorted)
-span=$(($(date +%s%3N) - started))
 
-# Only travel writes: a round whose kill came before the game wrote anything tried nothing.
-marker=$(mktemp)
-trap 'rm -rf "$data" "$marker"' EXIT
-written=0
+# Entering the town writes the database, and each trip a world and then the database three times: the kills reach over
+# the first three trips.
+writes=12
+log=$(mktemp)
+trap 'rm -rf "$data" "$log"' EXIT
 for ((round = 1; round <= $2; round++)); do
-    # From half a survey's time on, the game is past its start and on the road.
-    delay=$((span / 2 + RANDOM % span))
+    write=$((1 + (round - 1) % writes))
     status=0
-    touch "$marker"
-    timeout --foreground --signal=KILL "${delay}e-3" "${drive[@]}" < <(echo "$enter"; yes "$travel") || status=$?
-    ((status == 137)) || { echo "round $round: the game ended by itself, with status $status" >&2; exit 1; }
-    [[ -z $(find "$data" -newer "$marker" -name '*.sav*' -print -quit) ]] || written=$((written + 1))
-    found=$(survey | sorted)
-    if [[ $found != "$expected" ]] || compgen -G "$data/*.bak*"; then
-        echo "after kill $round there was \"$found\", not \"$expected\"" >&2
+    timeout --foreground --signal=KILL 120 coinmarch-drive --kill-in-write "$write" "${drive[@]:1}" \
+        < <(echo "$enter"; yes "$travel") 2>"$log" >/dev/null || status=$?
+    if ((status != 137)) || ! grep -q "^killed in write $write," "$log"; then
+        echo "round $round: the game ended with status $status before its write $write: $(tail -n 1 "$log")" >&2
         exit 1
     fi
+    # A save that cannot be read lets no survey through.
+    if ! found=$(survey | sorted) || [[ $found != "$expected" ]] || compgen -G "$data/*.bak*"; then
+        echo "after kill $round, $(sed -n 's/^killed in //p' "$log"), there was \"$found\", not \"$expected\"" >&2
+        exit 1
+    fi
+    echo "kill $round $(sed -n 's/^killed //p' "$log")"
 done
-((written > 0)) || { echo "the game was killed $2 times, each time before it wrote a save" >&2; exit 1; }
-echo "$2 kills, $written of them after the game began to write: $expected"
+echo "$2 kills, each in the middle of one of the first $writes writes: $expected"

@@ -71,13 +71,16 @@ TEST(DesignCheck, FindsTextsThatWouldShowBlankOrGarbled) {
     data.texts["es"]["tap_to_play"] = data.texts["en"]["tap_to_play"];
     data.helpPages.erase("Help/tutorial_es");
     data.texts["jp"]["m_present_1_info"] = "町のみんなから、ジェム100個。";
+    // The figure of the gold without its name.
+    data.texts["en"]["m_present_1_info"] = "The townsfolk send 100 gems, 500 and a Bronze Key.";
 
     const Findings findings = Checked(data);
     for (const char* expected :
          {"no text \"loading\"", "texts/jp loading: is not a key", "placeholders of \"deck\"",
           "texts/jp help: is missing", "texts/cs today: is empty", "texts/ct count_day: has other placeholders",
           "texts/es tap_to_play: is still in English", "Help/tutorial_es: is missing",
-          "texts/jp m_present_1_info: does not name reward 2", "texts/jp m_present_1_info: does not name reward 3"})
+          "texts/jp m_present_1_info: does not name reward 2", "texts/jp m_present_1_info: does not name reward 3",
+          "texts/en m_present_1_info: does not name reward 2"})
         EXPECT_THAT(findings, Contains(HasSubstr(expected)));
 }
 

@@ -8,6 +8,8 @@
 #include "ui/panels/DecidePopup.h"
 #include "ui/text/TextExtentions.h"
 
+#include <functional>
+
 namespace {
 
 using Answer = ConfirmPopup::DoneAction;
@@ -87,6 +89,52 @@ TEST_F(Views, AMessageAskedForDuringAQuestionWaitsForItsAnswer) {
     Settle();
     EXPECT_FALSE(popup.IsVisible());
     EXPECT_EQ(answers, std::vector{Answer::Ok});
+}
+
+TEST_F(Views, WaitingRequestsAreServedHoweverThePopupWasHidden) {
+    const struct {
+        const char* way;
+        std::function<void(ConfirmPopup&)> hide;
+    } ways[] = {{"its button", [this](ConfirmPopup&) { Tap(At("confirmPopup/btnOk")); }},
+                {"by hand, shown", [](ConfirmPopup& shown) { shown.SetIsVisible(false); }},
+                {"by hand, hiding", [this](ConfirmPopup& shown) {
+                     shown.Hide();
+                     runtime.Run(0.05f);
+                     shown.SetIsVisible(false);
+                 }}};
+    for (const auto& [way, hide] : ways) {
+        Ask();
+        Settle();
+        popup.ShowMessage("First");
+        popup.ShowMessage("Second");
+        hide(popup);
+        Settle();
+        for (const char* message : {"First", "Second"}) {
+            ASSERT_TRUE(popup.IsVisible()) << way << ", " << message;
+            EXPECT_EQ(The<engine::Text>("confirmPopup/lblMesasge").GetText(), message) << way;
+            Tap(At("confirmPopup/btnOk"));
+            Settle();
+        }
+        EXPECT_FALSE(popup.IsVisible()) << way;
+        screen.Unlock();
+    }
+}
+
+TEST_F(Views, ARequestWhoseParentHasGoneIsDropped) {
+    Open("listPopup");
+    auto& list = The<UIView>("listPopup");
+    Ask();
+    Settle();
+    popup.ShowConfirm(&list, "Over the list?", {&screen, [this](Answer answer) { answers.push_back(answer); }});
+    popup.ShowMessage("After");
+    list.GetObject().Destroy();
+    runtime.Step();
+    Tap(At("confirmPopup/btnOk"));
+    Settle();
+    EXPECT_EQ(answers, std::vector{Answer::Ok});
+    EXPECT_FALSE(screen.IsLocked());
+    ASSERT_TRUE(popup.IsVisible());
+    EXPECT_EQ(The<engine::Text>("confirmPopup/lblMesasge").GetText(), "After");
 }
 
 TEST_F(Views, LockingReachesEveryKindOfControlAndOutlivesThem) {

@@ -7,6 +7,7 @@
 #include "engine/widget/ScrollView.h"
 #include "engine/widget/Text.h"
 #include "tools/drive/Session.h"
+#include "ui/base/UIClickable.h"
 #include "ui/base/UIClickablePanel.h"
 #include "ui/base/UIReactionController.h"
 #include "ui/base/UIReactor.h"
@@ -28,11 +29,44 @@ const Object& ControlOf(const Object& element) {
     return reactor ? reactor->GetObject() : element;
 }
 
+/// Notes the click of the control under the point as the answer to the touch that ends there, until the next touch
+/// ends: a button answers after its blink.
+void ListenForClick(Session& session, Vec2 point) {
+    const engine::Tracked& listener = *finger::ClickListener();
+    static engine::Handle<engine::Component> listened;
+    if (auto* clickable = dynamic_cast<UIClickable*>(listened.Get()))
+        clickable->onClick.Remove(&listener);
+    else if (auto* panel = dynamic_cast<UIClickablePanel*>(listened.Get()))
+        panel->onClick.Remove(&listener);
+    listened = nullptr;
+    const Object* hit = engine::input::HitTest(point);
+    if (!hit)
+        return;
+    const Object& control = ControlOf(*hit);
+    if (auto* clickable = control.Get<UIClickable>()) {
+        clickable->onClick.Add(&listener, [&session] { session.NoteAnswer(); });
+        listened = clickable;
+    } else if (auto* panel = control.Get<UIClickablePanel>()) {
+        panel->onClick.Add(&listener, [&session] { session.NoteAnswer(); });
+        listened = panel;
+    }
+}
+
 } // namespace
 
+const engine::Tracked* finger::ClickListener() {
+    struct Listener : engine::Tracked {};
+    static const Listener listener;
+    return &listener;
+}
+
 bool finger::CanPress(const Object& element) {
+    return CanPressAt(element, ScreenRect(element).Center());
+}
+
+bool finger::CanPressAt(const Object& element, Vec2 point) {
     const Object& control = ControlOf(element);
-    const Object* hit = engine::input::HitTest(ScreenRect(element).Center());
+    const Object* hit = engine::input::HitTest(point);
     if (!hit || !hit->IsInside(control))
         return false;
     if (const auto* panel = control.Get<UIClickablePanel>(); panel && panel->reactionController())
@@ -90,8 +124,10 @@ void finger::Drag(Session& session, Vec2 from, Vec2 to, float seconds, float hol
         engine::input::Post({Pointer::Move, engine::Lerp(from, to, engine::Clamp01(time / seconds)), FingerId});
     }
     session.Wait(holdSeconds);
+    ListenForClick(session, to);
     engine::input::Post({Pointer::Up, to, FingerId});
     session.Step();
+    session.NoteAnswer();
 }
 
 void finger::Press(Session& session, const std::string& name) {

@@ -16,12 +16,17 @@ inline constexpr float ReactionTime = 0.2f;
 bool CanPress(const engine::Object& element);
 /// Whether its control takes taps at all: it is enabled and interactable, whatever covers or locks it for now.
 bool IsUsable(const engine::Object& element);
+/// The same, for a tap at that point.
+bool CanPressAt(const engine::Object& element, engine::Vec2 point);
 /// The same, after scrolling to it if need be, and never while a scene loads.
 bool Reach(const engine::Object& element);
 /// No scene is loading, and neither the object nor any view round it is locked.
 bool IsReady(const engine::Object& object);
 /// Lists what is on screen: names, rectangles and texts.
 void PrintTree(const engine::Object& root, std::ostream& out, int depth = 0);
+
+/// The owner of the listener that a touch leaves on the control it tapped, until the next touch ends.
+const engine::Tracked* ClickListener();
 
 void Hold(Session& session, engine::Vec2 point, float seconds);
 inline void Tap(Session& session, engine::Vec2 point) {

@@ -53,7 +53,10 @@ int main(int argc, char** argv) {
         "  --audit          fail on overflowing, clipped, blank or covered texts, missing sprites, controls off the\n"
         "                   screen and a covered tutorial hand\n"
         "  --every-view     audit, and fail unless the scripts between them open every popup, view and panel\n"
-        "  --shots DIR      where pictures go\n\nCommands:\n" +
+        "  --shots DIR      where pictures go\n"
+        "  --kill-in-write N\n"
+        "                   die, as a killed process dies, halfway through the Nth write to the data folder\n\n"
+        "Commands:\n" +
         commands;
     return CommandLine::Main(argc, argv, usage, [&](CommandLine& arguments) {
         options.Read(arguments);

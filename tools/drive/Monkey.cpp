@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Screen.h"
 #include "rules/player/UserModel.h"
+#include "tools/drive/Closers.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -30,7 +32,13 @@ namespace {
 class Monkey : public engine::Tracked {
 public:
     explicit Monkey(Session& session)
-        : m_Session(session), m_Random(session.options.seed + static_cast<int>(session.PlayedSeconds())) {}
+        : m_Session(session), m_Random(session.options.seed + static_cast<int>(session.PlayedSeconds())) {
+        // Watched on every frame: a popup that closes may be shown again at once for a request that waited.
+        session.AfterEachStep([closing = std::weak_ptr(m_Closing)] {
+            if (const auto watched = closing.lock())
+                watched->Watch();
+        });
+    }
     ~Monkey() { StopListening(); }
 
     void Act() {
@@ -61,6 +69,7 @@ public:
         NotePopups();
         CheckPlayer();
         CheckTimeAndLocks();
+        m_Closing->Check(m_Session);
     }
 
     /// Of all the popups that the scenes held meanwhile, those that were open after some touch, and the others.
@@ -105,13 +114,48 @@ private:
         return controls;
     }
 
-    /// Counts a click of the control until the next touch: a button may answer after its blink.
+    /// A popup that a click on one of its ways to close it should have closed.
+    struct Closing {
+        engine::Handle<const UIBasePopup> popup;
+        std::string way;
+        int64_t clickFrame = 0;
+        /// Those that were open at the click: one that opens after it, over the popup, may hold it open.
+        std::set<const UIBasePopup*> open;
+
+        void Start(const UIBasePopup& closed, const engine::Object& control, int64_t frame) {
+            popup = &closed;
+            way = control.Path();
+            clickFrame = frame;
+            open = closers::OpenPopups();
+        }
+        void Watch() {
+            if (popup && (closers::IsClosing(*popup) ||
+                          std::ranges::any_of(closers::OpenPopups(),
+                                              [&](const UIBasePopup* each) { return !open.contains(each); })))
+                popup = nullptr;
+        }
+        /// A popup closes in a fraction of a second.
+        void Check(const Session& session) const {
+            if (popup && session.Frames() - clickFrame > std::lround(1 / Session::FrameTime))
+                throw std::runtime_error(
+                    fmt::format("{} stayed open for a second after a tap on {}", popup->GetObject().Name(), way));
+        }
+    };
+
+    /// Counts a click of the control until the next touch: a button may answer after its blink. A click of a way to
+    /// close a popup must close it.
     void Listen(engine::Component& control) {
         m_Listened = &control;
+        const auto answered = [this, closed = engine::Handle<const UIBasePopup>(closers::Closes(control.GetObject())),
+                               object = engine::Handle<engine::Object>(&control.GetObject())] {
+            ++m_Answered;
+            if (closed && object && !m_Closing->popup)
+                m_Closing->Start(*closed, *object, m_Session.Frames());
+        };
         if (auto* clickable = dynamic_cast<UIClickable*>(&control))
-            clickable->onClick.Add(this, [this](UIReactor&) { ++m_Answered; });
+            clickable->onClick.Add(this, answered);
         else if (auto* panel = dynamic_cast<UIClickablePanel*>(&control))
-            panel->onClick.Add(this, [this](UIClickablePanel&) { ++m_Answered; });
+            panel->onClick.Add(this, answered);
     }
 
     void StopListening() {
@@ -177,6 +221,7 @@ private:
     int m_StoppedTouches = 0, m_LockedTouches = 0;
     engine::Handle<engine::Component> m_Listened;
     int m_Answered = 0, m_PlayerChecks = 0;
+    std::shared_ptr<Closing> m_Closing = std::make_shared<Closing>();
     std::set<std::string> m_Known, m_Reached;
 };
 

@@ -70,6 +70,7 @@ Script::Script(Session& session) : session(session) {
     });
     AddTouchCommands(*this);
     AddMonkeyCommands(*this);
+    AddCloserCommands(*this);
     AddDeviceCommands(*this);
     AddPlayerCommands(*this);
     AddTutorialCommands(*this);

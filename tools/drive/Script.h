@@ -64,6 +64,7 @@ bool Compare(double left, const std::string& relation, double right);
 // The commands, by concern.
 void AddTouchCommands(Script& script);
 void AddMonkeyCommands(Script& script);
+void AddCloserCommands(Script& script);
 void AddDeviceCommands(Script& script);
 void AddPlayerCommands(Script& script);
 void AddTutorialCommands(Script& script);

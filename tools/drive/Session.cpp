@@ -12,6 +12,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Screen.h"
 
+#include <csignal>
+#include <iostream>
 #include <thread>
 
 namespace {
@@ -32,6 +34,8 @@ void Session::Options::Read(CommandLine& arguments) {
     if (const auto given = arguments.Option("--shots"))
         shotFolder = given;
     audit |= arguments.Flag("--audit");
+    if (const auto given = arguments.NumberOption("--kill-in-write"))
+        killInWrite = given;
     if (!Locales.contains(language))
         throw CommandLine::Error("no such language: " + language);
 }
@@ -58,7 +62,15 @@ Session::~Session() {
 void Session::PreparePlatform() {
     engine::Platform& platform = engine::Platform::Current();
     if (options.game.dataDir) {
-        platform.files = std::make_shared<engine::DiskFileSystem>();
+        auto files = std::make_shared<engine::DiskFileSystem>();
+        if (options.killInWrite)
+            files->onHalfWritten = [this](const std::string& file) {
+                if (++m_Writes != *options.killInWrite)
+                    return;
+                std::cerr << "killed in write " << m_Writes << ", of " << file << std::endl;
+                raise(SIGKILL);
+            };
+        platform.files = std::move(files);
         platform.dataDir = *options.game.dataDir;
     }
     platform.wallClock = [this] { return static_cast<double>(options.now) + m_ClockShift + PlayedSeconds(); };
@@ -90,7 +102,9 @@ engine::Runtime& Session::Runtime() {
 }
 
 void Session::Step() {
+    m_IsStepping = true;
     Runtime().Step(FrameTime);
+    m_IsStepping = false;
     if (++m_Frames % FramesPerAudit == 0 && options.audit)
         m_Audit.Look();
     if (engine::Renderer::IsScreenshotRequested())
@@ -100,6 +114,8 @@ void Session::Step() {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     if (engine::errors::Count() > 0)
         throw std::runtime_error("the game raised an error: " + engine::errors::Take().front());
+    for (const auto& run : m_AfterSteps)
+        run();
 }
 
 void Session::Wait(float seconds) {

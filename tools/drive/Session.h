@@ -26,6 +26,9 @@ public:
         /// Without one, pictures go to the current folder, or under the audit nowhere.
         std::optional<std::string> shotFolder;
         bool audit = false;
+        /// The game dies, as a killed process dies, in the middle of this write to its data folder, counted from 1 over
+        /// restarts.
+        std::optional<int64_t> killInWrite;
 
         /// Takes those that are given, and leaves the others as they are.
         void Read(CommandLine& arguments);
@@ -61,6 +64,15 @@ public:
     void HoldPages() { m_HoldsPages = true; }
     /// All real time played, over restarts.
     double PlayedSeconds() const { return static_cast<double>(m_Frames) * FrameTime; }
+    /// All frames played, over restarts.
+    int64_t Frames() const { return m_Frames; }
+    /// Runs after each step from now on, for as long as the session lives.
+    void AfterEachStep(std::function<void()> run) { m_AfterSteps.push_back(std::move(run)); }
+    /// The frame at which the last touch was answered: the click of the control that it tapped, after its blink, or
+    /// else the end of the touch.
+    int64_t AnsweredFrame() const { return m_AnsweredFrame; }
+    /// Within a step, that step's frame.
+    void NoteAnswer() { m_AnsweredFrame = m_Frames + (m_IsStepping ? 1 : 0); }
 
     const Audit& GetAudit() const { return m_Audit; }
     /// Draws the present frame.
@@ -74,6 +86,10 @@ private:
     std::unique_ptr<Game> m_Game;
     Audit m_Audit;
     int m_Starts = 0;
+    int64_t m_Writes = 0;
+    int64_t m_AnsweredFrame = 0;
+    bool m_IsStepping = false;
+    std::vector<std::function<void()>> m_AfterSteps;
     int64_t m_Frames = 0;
     double m_ClockShift = 0;
     bool m_OpensPages = true;

@@ -136,31 +136,61 @@ std::optional<double> NumberShown(const engine::Object& object) {
     return std::stod(digits);
 }
 
-/// Numbers on screen, noted for a later comparison, so that a script can see a count move in any language.
+/// A number noted for a later comparison, and the first move that it made since.
+struct Noted {
+    double number = 0;
+    /// The frame at which it first showed another number, and the frame at which the touch before that was answered, or
+    /// the number was noted or came back on screen, whichever was last.
+    std::optional<int64_t> movedFrame;
+    int64_t askedFrame = 0;
+    bool isShown = true;
+};
+
+/// Numbers on screen, noted for a later comparison, so that a script can see a count move in any language. Each is
+/// watched on every frame until it moves, so that a bound in frames counts from the tap that asked for the move, not
+/// from the command that looks at it, which comes after a press has let its button react.
 void AddCounts(Script& script, Session& session) {
-    const auto noted = std::make_shared<std::map<std::string, double>>();
+    const auto noted = std::make_shared<std::map<std::string, Noted>>();
+    session.AfterEachStep([&session, noted] {
+        for (auto& [name, watched] : *noted) {
+            if (watched.movedFrame)
+                continue;
+            const engine::Object* object = finger::Find(name);
+            const std::optional<double> shown = object ? NumberShown(*object) : std::nullopt;
+            // One that was not on screen, with its page or scene, counts from when it came back.
+            if (shown && !watched.isShown)
+                watched.askedFrame = session.Frames();
+            watched.isShown = shown.has_value();
+            if (shown && *shown != watched.number) {
+                watched.movedFrame = session.Frames();
+                watched.askedFrame = std::max(watched.askedFrame, session.AnsweredFrame());
+            }
+        }
+    });
     script.Add("note NAME", "note the number it shows, for \"before\"", [&session, noted](const Words& words) {
         session.Runtime();
         const std::optional<double> shown = NumberShown(finger::Require(words[0]));
         if (!shown)
             throw std::runtime_error(words[0] + " shows no number");
-        (*noted)[words[0]] = *shown;
+        (*noted)[words[0]] = {.number = *shown, .askedFrame = session.Frames()};
     });
     // A second is time enough for a count to run up, and short enough to catch a view that only catches up later. A
     // count that is to move at once is given a bound in frames.
     script.Add("shows NAME OP N|before [N] [within FRAMES]",
-               "fail unless within a second, or that many frames, its number compares so, e.g. == before 1 within 2",
+               "fail unless within a second, or that many frames of the tap that moved it, its number compares so, "
+               "e.g. == before 1 within 2",
                [&session, noted](const Words& all) {
                    const bool bounded = all.Count() > 2 && all[all.Count() - 2] == "within";
                    const Words words({all.All().begin(), all.All().end() - (bounded ? 2 : 0)});
                    const int frames = bounded ? all.Int(all.Count() - 1) : int(std::lround(1 / Session::FrameTime));
                    if (frames < 0)
                        throw std::runtime_error("a count cannot move before it is looked at");
-                   if (words[2] == "before" && !noted->contains(words[0]))
+                   const auto note = noted->find(words[0]);
+                   if (words[2] == "before" && note == noted->end())
                        throw std::runtime_error("no number of " + words[0] + " was noted");
                    const double expected = words[2] != "before"
                                                ? words.Number(2)
-                                               : noted->at(words[0]) + (words.Count() > 3 ? words.Number(3) : 0);
+                                               : note->second.number + (words.Count() > 3 ? words.Number(3) : 0);
                    // The message is read as the wait gives up, so it names the number shown last.
                    std::string waitingFor;
                    const auto holds = [&] {
@@ -170,7 +200,20 @@ void AddCounts(Script& script, Session& session) {
                                                 expected, frames, shown ? fmt::format("{}", *shown) : "nothing");
                        return shown && Compare(*shown, words[1], expected);
                    };
-                   session.WaitUntil(waitingFor, holds, (float(frames) - 0.5f) * Session::FrameTime);
+                   if (!bounded)
+                       return session.WaitUntil(waitingFor, holds, (float(frames) - 0.5f) * Session::FrameTime);
+                   // A noted number that has moved moved late, or in time; one that has not may still, within the
+                   // frames left since the last touch was answered.
+                   const int64_t asked = note != noted->end()
+                                             ? std::max(note->second.askedFrame, session.AnsweredFrame())
+                                             : session.AnsweredFrame();
+                   const int64_t left = std::max<int64_t>(asked + frames - session.Frames(), 0);
+                   session.WaitUntil(waitingFor, holds, (float(left) - 0.5f) * Session::FrameTime);
+                   if (note != noted->end() && note->second.movedFrame &&
+                       *note->second.movedFrame - note->second.askedFrame > frames)
+                       throw std::runtime_error(
+                           fmt::format("{} moved {} frames after the tap that asked for it, or after it came on screen",
+                                       words[0], *note->second.movedFrame - note->second.askedFrame));
                });
 }
 

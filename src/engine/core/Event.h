@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Errors.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,12 @@ public:
     }
 
     void Clear() { m_Listeners.clear(); }
+
+    /// Whether some listener whose owner lives, other than `besides`, would be called.
+    bool IsHeard(const Tracked* besides = nullptr) const {
+        return std::ranges::any_of(
+            m_Listeners, [besides](const auto& each) { return each && !(besides && each.IsOwnedBy(besides)); });
+    }
 
     void Raise(Args... args) const {
         for (const auto& listener : std::vector(m_Listeners))

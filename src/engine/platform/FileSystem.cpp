@@ -34,16 +34,24 @@ private:
     int m_Number;
 };
 
-void WriteWhole(const std::string& path, std::string_view bytes, bool sync) {
-    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen())
-        Fail("create", path);
+void WriteAll(const Descriptor& file, const std::string& path, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR)
             Fail("write", path);
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
+}
+
+void WriteWhole(const std::string& path, std::string_view bytes, bool sync,
+                const std::function<void(const std::string&)>& onHalfWritten) {
+    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen())
+        Fail("create", path);
+    WriteAll(file, path, bytes.substr(0, bytes.size() / 2));
+    if (onHalfWritten)
+        onHalfWritten(path);
+    WriteAll(file, path, bytes.substr(bytes.size() / 2));
     if ((sync && fsync(file.Number()) != 0) || !file.Close())
         Fail("write", path);
 }
@@ -85,7 +93,7 @@ void DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
 
     const std::string temporary = path + ".tmp";
     try {
-        WriteWhole(temporary, bytes, m_Sync == Sync::Yes);
+        WriteWhole(temporary, bytes, m_Sync == Sync::Yes, onHalfWritten);
         if (rename(temporary.c_str(), path.c_str()) != 0)
             Fail("replace", path);
     } catch (const FileError&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +35,10 @@ public:
     /// Without the sync a write survives the death of the process, but not a power cut.
     enum class Sync { Yes, No };
     explicit DiskFileSystem(Sync sync = Sync::Yes) : m_Sync(sync) {}
+
+    /// Called with the file being written once half its bytes are in it, before the rest: the moment at which a test
+    /// kills the process to see what a death in the middle of a write leaves.
+    std::function<void(const std::string& file)> onHalfWritten;
 
     bool Exists(const std::string& path) override;
     std::optional<std::string> Read(const std::string& path) override;

@@ -35,11 +35,15 @@ void UIView::Show(const std::any& param, OnViewEvent onClose) {
 }
 
 void UIView::ShowModal(UIView* parent, OnViewEvent onClose) {
-    Open({.isModal = true, .parent = parent, .onClose = std::move(onClose)});
+    Open({.isModal = true, .hasParent = parent != nullptr, .parent = parent, .onClose = std::move(onClose)});
 }
 
 void UIView::ShowModal(UIView* parent, const std::any& param, OnViewEvent onClose) {
-    Open({.isModal = true, .parent = parent, .param = param, .onClose = std::move(onClose)});
+    Open({.isModal = true,
+          .hasParent = parent != nullptr,
+          .parent = parent,
+          .param = param,
+          .onClose = std::move(onClose)});
 }
 
 void UIView::Open(Request request) {
@@ -98,17 +102,31 @@ void UIView::OnEndHide() {
     const engine::Handle<UIView> parent = std::exchange(parentView, nullptr);
     if (parent)
         parent->Unlock();
+    // Closed before it goes inactive, which would otherwise count as made inactive by hand.
+    m_IsOpen = false;
     SetIsVisible(false);
     GetObject().MoveToBack();
     onChangeSibiling(*this);
-    m_IsOpen = false;
     onViewClose(*this);
     if (parent)
         parent->OnUnlockModal();
-    // The callback may have shown the view again, and then the waiting request keeps waiting.
-    if (!m_Waiting.empty() && !m_IsOpen) {
+    ServeWaiting();
+}
+
+void UIView::OnDisabled() {
+    // Its own flag, not an ancestor's: that one leaves the view open, to be seen again with the ancestor.
+    if (!m_IsOpen || GetObject().IsActive() || GetObject().IsBeingDestroyed())
+        return;
+    m_IsOpen = false;
+    ServeWaiting();
+}
+
+void UIView::ServeWaiting() {
+    // A callback may have shown the view again, and then the waiting requests keep waiting.
+    while (!m_Waiting.empty() && !m_IsOpen) {
         Request next = std::move(m_Waiting.front());
         m_Waiting.pop_front();
-        Open(std::move(next));
+        if (!next.hasParent || next.parent)
+            Open(std::move(next));
     }
 }

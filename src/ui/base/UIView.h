@@ -13,8 +13,10 @@ class UIReactionController;
 /// shown over a parent that stays locked until it has closed. A hidden view stays locked until its next show has ended.
 /// A view that waits for its close (every popup) takes a show asked for while it is open, or still closing, as the next
 /// in turn: it keeps the present parent and callback, and shows the waiting request once it has closed, so that every
-/// parent is unlocked and every callback runs once. Such a view fills itself in `OnPrepare` or `OnPrepareWith`, which
-/// run when the request is served.
+/// parent is unlocked and every callback runs once. The waiting requests are served in turn however the view was
+/// hidden, also when it was made inactive by hand; one asked for over a parent that has gone since is dropped, callback
+/// and all, for there is nothing left to show it over or to answer. Such a view fills itself in `OnPrepare` or
+/// `OnPrepareWith`, which run when the request is served.
 class UIView : public UIComponent<>, public IUILocker {
 public:
     using OnViewEvent = engine::Callback<UIView&>;
@@ -66,6 +68,8 @@ protected:
     /// On each frame; `t` is the share of the time that is left, so it falls to 0.
     virtual void OnShowTransition(float /*t*/) {}
     virtual void OnHideTransition(float /*t*/) {}
+    /// A view made inactive by hand has closed, without its callback. An override calls this one.
+    void OnDisabled() override;
 
     float m_WaitShowTransition = TimeTransition;
     float m_WaitHideTransition = TimeTransition;
@@ -75,6 +79,8 @@ private:
     /// One show, as it was asked for.
     struct Request {
         bool isModal = false;
+        /// Whether a parent was given, which `parent` no longer tells once it has gone.
+        bool hasParent = false;
         engine::Handle<UIView> parent;
         std::optional<std::any> param;
         OnViewEvent onClose;
@@ -82,6 +88,7 @@ private:
 
     /// Shows at once, or queues the request while an earlier one is open.
     void Open(Request request);
+    void ServeWaiting();
     void LockParent(UIView* parent);
     void ComeToFront(OnViewEvent onClose);
     void StartShowTransition();

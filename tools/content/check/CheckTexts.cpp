@@ -4,6 +4,8 @@
 #include "data/master/DBMQuest.h"
 #include "tools/content/check/DesignChecks.h"
 
+#include <algorithm>
+
 namespace {
 
 using Row = DesignData::Row;
@@ -120,8 +122,14 @@ void CheckLanguage(DesignData& data, const std::string& language, const DesignDa
     }
 }
 
+/// Letters of the Latin alphabet in small case, so that a name may begin a sentence or stand within one.
+std::string Folded(std::string text) {
+    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return text;
+}
+
 /// A present's row shows only its first reward, so the info text of one with more names every one: each amount of gold
-/// and gems, as the digits or grouped, and each guard and item by its name.
+/// and gems with the name of the money (the digits or grouped), and each guard and item by its name.
 void CheckPresentTexts(DesignData& data) {
     for (const Row& present : data.Table("present")) {
         const DesignData::Rows details = data.Where("present_detail", "present_id", present.Id());
@@ -132,21 +140,23 @@ void CheckPresentTexts(DesignData& data) {
             const auto info = texts.find(key);
             if (info == texts.end())
                 continue;
-            const auto names = [&](const std::string& words) { return info->second.find(words) != std::string::npos; };
-            const auto namesAmount = [&](int amount) {
-                return names(std::to_string(amount)) || names(FormatText("{0:#,0}", amount));
+            const std::string said = Folded(info->second);
+            const auto names = [&](const std::string& textKey) {
+                const auto name = texts.find(textKey);
+                return name == texts.end() || said.find(Folded(name->second)) != std::string::npos;
+            };
+            const auto namesMoney = [&](int amount, AppRes::Str money) {
+                const bool namesAmount = said.find(std::to_string(amount)) != std::string::npos ||
+                                         said.find(FormatText("{0:#,0}", amount)) != std::string::npos;
+                return amount == 0 || (namesAmount && names(std::string(AppRes::StrKeys()[size_t(money)])));
             };
             const auto namesRow = [&](const char* table, int id) {
                 const Row* row = data.Find(table, id);
-                const auto name = row ? texts.find(row->Text("name_key")) : texts.end();
-                return name == texts.end() || names(name->second);
+                return id == 0 || !row || names(row->Text("name_key"));
             };
             for (const Row& detail : details) {
-                const bool isNamed = (detail["coin"] == 0 || namesAmount(detail["coin"])) &&
-                                     (detail["vmoney"] == 0 || namesAmount(detail["vmoney"])) &&
-                                     (detail["item_id"] == 0 || namesRow("item", detail["item_id"])) &&
-                                     (detail["character_id"] == 0 || namesRow("character", detail["character_id"]));
-                if (!isNamed)
+                if (!namesMoney(detail["coin"], name_gold) || !namesMoney(detail["vmoney"], name_gem) ||
+                    !namesRow("item", detail["item_id"]) || !namesRow("character", detail["character_id"]))
                     data.Report(FormatText("texts/{0} {1}", language, key),
                                 FormatText("does not name reward {0} of the present", detail["detail_no"]));
             }
