@@ -8,17 +8,22 @@
 #include "engine/scene/Screen.h"
 #include "engine/widget/AlphaGroup.h"
 #include "engine/widget/Canvas.h"
+#include "engine/widget/Image.h"
+#include "engine/widget/Layout.h"
 #include "engine/widget/Text.h"
 #include "tools/finding/Finding.h"
 #include "tools/finding/Painted.h"
 #include "ui/base/UIBasePopup.h"
 #include "ui/base/UIButton.h"
+#include "ui/panels/IconPanel.h"
 
 #include <fmt/format.h>
 
+#include <array>
 #include <functional>
 #include <numeric>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 using engine::Object;
@@ -39,14 +44,18 @@ std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
     return Rect::FromCorners(low, high);
 }
 
-/// The middle of a pixel in the area where both shapes show, if there is one. A few points a row are enough for ink.
-std::optional<Vec2> Covered(const Rect& area, const TracedShape& over, const TracedShape* under = nullptr) {
+/// The middle of a pixel in the area where both shapes show, and none of those hiding the first is opaque, if there is
+/// one. A few points a row are enough for ink.
+std::optional<Vec2> Covered(const Rect& area, const TracedShape& over, const TracedShape* under = nullptr,
+                            std::span<const TracedShape* const> hiding = {}) {
     const Vec2 step = glm::max(area.Size() / 8.f, Vec2(1));
     for (float y = std::floor(area.y) + 0.5f; y < area.Max().y; y += step.y) {
         for (float x = std::floor(area.x) + 0.5f; x < area.Max().x; x += step.x) {
             const Vec2 point{x, y};
             if (area.Contains(point) && finger::AlphaAt(over, point) > Faint &&
-                (!under || finger::AlphaAt(*under, point) > Faint))
+                (!under || finger::AlphaAt(*under, point) > Faint) &&
+                std::ranges::none_of(hiding,
+                                     [&](const TracedShape* on) { return finger::AlphaAt(*on, point) > 1 - Faint; }))
                 return point;
         }
     }
@@ -124,6 +133,8 @@ std::size_t UnderBackdrops(const std::vector<TracedShape>& shapes, Owners& owner
 struct Reading {
     std::size_t first = 0, last = 0;
     std::vector<Rect> inks;
+    /// The shapes that it paints its glyphs with.
+    std::vector<const TracedShape*> glyphs;
     /// What its shapes cover.
     Rect shown;
 };
@@ -135,9 +146,10 @@ std::unordered_map<const Object*, Reading> TextsAmong(const std::vector<TracedSh
         engine::Text* text = owners.Of(shapes[i].owner).text;
         if (!text)
             continue;
-        auto [reading, isNew] = texts.try_emplace(shapes[i].owner, Reading{i, i, {}, shapes[i].box});
+        auto [reading, isNew] = texts.try_emplace(shapes[i].owner, Reading{i, i, {}, {}, shapes[i].box});
         reading->second.last = i;
         reading->second.shown = reading->second.shown.Union(shapes[i].box);
+        reading->second.glyphs.push_back(&shapes[i]);
         if (isNew)
             reading->second.inks = overlap::GlyphInksOnScreen(*text);
     }
@@ -152,15 +164,17 @@ std::unordered_map<const Object*, Reading> TextsAmong(const std::vector<TracedSh
     return texts;
 }
 
-/// Where the later shape shows over any of the ink. A text crosses another only with its own ink.
-std::optional<Vec2> Crossing(const std::vector<Rect>& inks, const TracedShape& later, const Reading* laterText) {
+/// Where the shape shows in any of the ink, but for where those hiding it are opaque. A text crosses another only with
+/// its own ink.
+std::optional<Vec2> Crossing(const std::vector<Rect>& inks, const TracedShape& shape, const Reading* shapeText,
+                             std::span<const TracedShape* const> hiding) {
     for (const Rect& ink : inks) {
-        if (laterText) {
-            for (const Rect& other : laterText->inks)
+        if (shapeText) {
+            for (const Rect& other : shapeText->inks)
                 if (const auto area = Intersection(ink, other))
                     return area->Center();
-        } else if (const auto area = Intersection(ink, later.box)) {
-            if (const auto point = Covered(*area, later))
+        } else if (const auto area = Intersection(ink, shape.box)) {
+            if (const auto point = Covered(*area, shape, nullptr, hiding))
                 return point;
         }
     }
@@ -186,6 +200,158 @@ const engine::Camera* FirstToDrawAText() {
         if (showing.contains(camera))
             return camera;
     return nullptr;
+}
+
+using Corners = std::array<Vec2, 4>;
+
+/// A rectangle of the object's own space on the screen, corner after corner round it, however the object is turned.
+Corners OnScreen(const Object& object, const Rect& local) {
+    const auto at = [&](Vec2 point) { return engine::Canvas::LocalToScreen(object, point); };
+    return {at(local.Min()), at({local.Max().x, local.y}), at(local.Max()), at({local.x, local.Max().y})};
+}
+
+/// What the drawn glyphs cover, in the text's own space.
+Rect InkUnion(engine::Text& text) {
+    const std::vector<Rect> inks = overlap::GlyphInks(text);
+    return inks.empty() ? Rect{} : std::accumulate(inks.begin(), inks.end(), inks.front(), std::mem_fn(&Rect::Union));
+}
+
+/// Whether the rectangle of the object that drew a shape holds all of the ink, to a pixel. The world behind the canvas
+/// holds all of it.
+bool Holds(const Object& owner, const Corners& ink) {
+    constexpr float Slack = 1;
+    if (!owner.GetInParents<engine::Canvas>())
+        return true;
+    const Corners rect = OnScreen(owner, owner.LocalRect());
+    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    // Which way round its corners go on the screen, which a mirrored object turns.
+    const float turn = cross(rect[1] - rect[0], rect[2] - rect[1]) < 0 ? -1.f : 1.f;
+    for (std::size_t i = 0; i < rect.size(); ++i) {
+        const Vec2 edge = rect[(i + 1) % rect.size()] - rect[i];
+        const float length = glm::length(edge);
+        for (const Vec2 corner : ink)
+            if (length > 0 && turn * cross(edge, corner - rect[i]) / length < -Slack)
+                return false;
+    }
+    return true;
+}
+
+/// The group in which a text is laid out beside others: its nearest parent that lays out its children, or else its
+/// own parent.
+const Object* RowOf(const Object& text) {
+    for (const Object* above = text.Parent(); above; above = above->Parent())
+        if (above->Get<engine::Layout>())
+            return above;
+    return text.Parent();
+}
+
+/// Whether the object draws a picture, as an icon does, rather than a patch of colour.
+bool IsPicture(const Object& object) {
+    const auto* image = object.Get<engine::Image>();
+    return image && image->IsEnabled() && image->GetSprite();
+}
+
+/// How near, in pixels, an icon's ink may come to a glyph's without touching it: a pixel between them is not enough.
+constexpr float Near = 2;
+
+Rect Grown(const Rect& rect) {
+    return Rect::FromCorners(rect.Min() - Near, rect.Max() + Near);
+}
+
+/// Where the icon's ink, but for where those hiding it are opaque, comes within `Near` of what the glyphs paint, read
+/// from their pictures.
+std::optional<Vec2> Touching(const std::vector<const TracedShape*>& glyphs, const TracedShape& icon,
+                             std::span<const TracedShape* const> hiding) {
+    for (const TracedShape* glyph : glyphs) {
+        const auto area = Intersection(Grown(glyph->box), icon.box);
+        if (!area)
+            continue;
+        for (float y = std::floor(area->y) + 0.5f; y < area->Max().y; ++y) {
+            for (float x = std::floor(area->x) + 0.5f; x < area->Max().x; ++x) {
+                const Vec2 point{x, y};
+                if (finger::AlphaAt(icon, point) <= Faint || std::ranges::any_of(hiding, [&](const TracedShape* on) {
+                        return finger::AlphaAt(*on, point) > 1 - Faint;
+                    }))
+                    continue;
+                for (float dy = -Near; dy <= Near; ++dy)
+                    for (float dx = -Near; dx <= Near; ++dx)
+                        if (finger::AlphaAt(*glyph, point + Vec2(dx, dy)) > Faint)
+                            return point;
+            }
+        }
+    }
+    return {};
+}
+
+/// The shapes drawn between two in the order of painting, which may hide the first of them where they are opaque.
+std::vector<const TracedShape*> Between(const std::vector<TracedShape>& shapes, std::size_t first, std::size_t last,
+                                        const Rect& area) {
+    std::vector<const TracedShape*> between;
+    for (std::size_t i = first + 1; i < last; ++i)
+        if (shapes[i].alpha > 1 - Faint && Intersection(area, shapes[i].box))
+            between.push_back(&shapes[i]);
+    return between;
+}
+
+/// The ink of one text, and what it is looked at against.
+struct Inked {
+    const Object& object;
+    const Reading& reading;
+    Rect all;
+    /// The corners of its ink, turned with it.
+    Corners corners;
+    /// The button that it is part of.
+    const Object* button = nullptr;
+    /// The icon whose count or level it is.
+    const Object* icon = nullptr;
+    const Object* row = nullptr;
+    /// Part of an overlay that lets every touch through, which lies over whatever is under it on purpose.
+    bool passing = false;
+};
+
+/// Whether the text is meant to lie on, or under, the shape. What it is laid on is drawn before it: the body of its
+/// button, on which a caption may hang over the edge, the pictures of the icon whose count or level it shows, and what
+/// holds all of its ink, as its plate or the row or panel behind it. A shape that holds less lies beside it and only
+/// reaches under a part of it, as a button's own icon. Over it lies only what of its button holds all of it, as the
+/// veil of one that charges. An overlay that lets every touch through, as a notice, lies on whatever is under it.
+bool IsMeant(const Inked& text, const TracedShape& shape, bool isUnder) {
+    if (isUnder)
+        return text.passing || shape.owner == text.button || (text.icon && shape.owner->IsInside(*text.icon)) ||
+               Holds(*shape.owner, text.corners);
+    return text.button && shape.owner->IsInside(*text.button) && Holds(*shape.owner, text.corners);
+}
+
+/// What crosses the text's ink: a shape drawn over it or under it that it is not meant to lie on or under, where it
+/// shows, and an icon of its row, under or over, that even touches it.
+std::string FaultOfInk(const Inked& text, const std::vector<TracedShape>& shapes, std::size_t readable, Owners& owners,
+                       const std::unordered_map<const Object*, Reading>& texts) {
+    const Reading& reading = text.reading;
+    Rect nearAll = Grown(text.all);
+    for (const TracedShape* glyph : reading.glyphs)
+        nearAll = nearAll.Union(Grown(glyph->box));
+    for (std::size_t i = readable; i < shapes.size(); ++i) {
+        if (i >= reading.first && i <= reading.last)
+            continue;
+        const TracedShape& shape = shapes[i];
+        const bool isUnder = i < reading.first;
+        if (!shape.owner || !Intersection(nearAll, shape.box) || owners.Of(shape.owner).passing ||
+            shape.owner->IsInside(text.object))
+            continue;
+        const auto found = texts.find(shape.owner);
+        const Reading* other = found == texts.end() ? nullptr : &found->second;
+        // Of two texts that cross, the one under tells.
+        if ((isUnder && other) || (!other && IsMeant(text, shape, isUnder)))
+            continue;
+        const bool isIcon = !other && text.row && shape.owner->IsInside(*text.row) && IsPicture(*shape.owner);
+        const std::vector<const TracedShape*> hiding =
+            isUnder ? Between(shapes, i, reading.first, nearAll) : std::vector<const TracedShape*>();
+        const std::string_view how = isUnder ? "crossed from under by" : "crossed by";
+        if (const auto at = Crossing(reading.inks, shape, other, hiding))
+            return Fault(how, shape, *at, shapes[reading.first].alpha);
+        if (const auto at = isIcon ? Touching(reading.glyphs, shape, hiding) : std::nullopt)
+            return Fault("touched by the icon", shape, *at, shapes[reading.first].alpha);
+    }
+    return "";
 }
 
 } // namespace
@@ -237,22 +403,25 @@ overlap::Look overlap::Find() {
         if (reading.first < readable || reading.inks.empty())
             continue;
         ++look.texts;
-        const Rect all =
-            std::accumulate(reading.inks.begin(), reading.inks.end(), reading.inks.front(), std::mem_fn(&Rect::Union));
-        // A caption's button draws its own look over it, as the veil of one that charges.
         const Object* button = owners.Of(object).button;
-        const Object& own = button ? *button : *object;
-        for (std::size_t i = reading.last + 1; i < shapes.size(); ++i) {
-            const TracedShape& later = shapes[i];
-            if (!later.owner || !Intersection(all, later.box) || owners.Of(later.owner).passing ||
-                later.owner->IsInside(own))
-                continue;
-            const auto text = texts.find(later.owner);
-            if (const auto at = Crossing(reading.inks, later, text == texts.end() ? nullptr : &text->second)) {
-                faults.emplace(object->Path(), Fault("crossed by", later, *at, shapes[reading.first].alpha));
-                break;
-            }
-        }
+        const Object* parent = object->Parent();
+        const auto* icon = parent ? parent->Get<IconPanel>() : nullptr;
+        Inked text{
+            .object = *object,
+            .reading = reading,
+            .all = std::accumulate(reading.inks.begin(), reading.inks.end(), reading.inks.front(),
+                                   std::mem_fn(&Rect::Union)),
+            .button = button,
+            .icon = icon && icon->caption() && &icon->caption()->GetObject() == object ? parent : nullptr,
+            .row = RowOf(*object),
+            .passing = owners.Of(object).passing,
+        };
+        // What a mask hides of the ink need not lie on anything.
+        text.corners = OnScreen(*object, InkUnion(*object->Get<engine::Text>()));
+        for (Vec2& corner : text.corners)
+            corner = glm::clamp(corner, text.all.Min(), text.all.Max());
+        if (std::string fault = FaultOfInk(text, shapes, readable, owners, texts); !fault.empty())
+            faults.emplace(object->Path(), std::move(fault));
     }
 
     for (std::size_t i = readable; pointing && i < shapes.size(); ++i) {

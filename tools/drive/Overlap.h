@@ -11,9 +11,11 @@ class Text;
 } // namespace engine
 
 /// Tells, from the order in which the renderer paints the present frame, what is drawn over what a player must see: a
-/// text meant to be read whose glyphs' ink a later shape crosses, and the tutorial's hand with anything over it. A
-/// shape counts only where it is not transparent. Only what is on top is meant to be read: what lies under a popup's
-/// backdrop, the popup's frame under its own contents, is not.
+/// text meant to be read whose glyphs' ink a shape crosses, drawn over it or under it, that it is not meant to lie on
+/// (what holds all of its ink, its button's body, its own icon for a count), or whose glyphs an icon of its row comes
+/// within two pixels of; and the tutorial's hand with anything over it. A shape counts only where it is not
+/// transparent, and one under a text only where nothing opaque drawn between them hides it. Only what is on top is
+/// meant to be read: what lies under a popup's backdrop, the popup's frame under its own contents, is not.
 namespace overlap {
 
 /// The part of each drawn glyph that ink always covers, from the pen up to about the height of a capital, in the
@@ -23,7 +25,8 @@ std::vector<engine::Rect> GlyphInks(engine::Text& text);
 std::vector<engine::Rect> GlyphInksOnScreen(engine::Text& text);
 
 struct Look {
-    /// What is covered now, by path: "crossed by PATH at X Y ..." for a text, "under PATH at X Y ..." for the hand.
+    /// What is covered now, by path: "crossed by PATH at X Y ...", "crossed from under by", or "touched by the icon",
+    /// for a text, "under PATH at X Y ..." for the hand.
     std::map<std::string, std::string> faults;
     /// How many texts meant to be read it looked at.
     int texts = 0;

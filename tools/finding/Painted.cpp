@@ -10,11 +10,14 @@ using engine::Vec2;
 
 namespace {
 
-/// The pictures of the textures drawn, read once: art does not change while the game runs.
+/// The pictures of the textures drawn. Those loaded when needed are read once, since art does not change while the game
+/// runs; those kept in memory, as the pages of glyphs that are written as text needs them, are looked at as they are.
 const engine::Pixels* PictureOf(const engine::Texture& texture) {
     static std::unordered_map<const void*, std::pair<std::shared_ptr<void>, engine::Pixels>> pictures;
     if (!texture)
         return nullptr;
+    if (const engine::Pixels* kept = texture.Kept())
+        return kept;
     auto [found, isNew] = pictures.try_emplace(texture.Shared().get());
     if (isNew)
         found->second = {texture.Shared(), texture.Read()};

@@ -95,4 +95,8 @@ Pixels Texture::Read() const {
     return !m_Data ? Pixels() : m_Data->load ? m_Data->load() : m_Data->pixels;
 }
 
+const Pixels* Texture::Kept() const {
+    return m_Data && !m_Data->load ? &m_Data->pixels : nullptr;
+}
+
 } // namespace engine

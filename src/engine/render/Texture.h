@@ -38,6 +38,9 @@ public:
     void Write(int x, int y, const Pixels& pixels);
     /// A copy of the picture, layer below layer.
     Pixels Read() const;
+    /// The picture itself where it is kept in memory, as one made by `Blank` is, so that what is written into it shows
+    /// at once; null for one that is loaded when needed.
+    const Pixels* Kept() const;
     const std::shared_ptr<Data>& Shared() const { return m_Data; }
 
 private:
