@@ -33,6 +33,8 @@ public:
     /// with a side, each just within that edge of the screen on its own row, so that the marks of the blows land
     /// against it. Throws without a fight.
     static void KeepFightHeavy(std::optional<bool> right = {});
+    /// How long, in seconds played, the camera takes to come to rest once the fight is held at an edge.
+    static constexpr double Settling = 2;
 
     /// Measures the present frame. The first frame that shows more marks than any before is drawn into the picture.
     void Measure(Session& session, const std::optional<std::filesystem::path>& busiestShot = {});

@@ -103,6 +103,12 @@ void WatchMarks(Session& session, const Words& words, std::optional<bool> right 
     if (words.Count() > 2 && !(session.options.audit && !session.options.shotFolder))
         shot = std::filesystem::path(session.options.shotFolder.value_or(".")) / words[2];
     MarkProbe probe;
+    // The leader turns away from that edge, and the camera takes a moment to come round after it.
+    if (right)
+        for (const double settled = session.PlayedSeconds() + MarkProbe::Settling; session.PlayedSeconds() < settled;) {
+            MarkProbe::KeepFightHeavy(right);
+            session.Step();
+        }
     for (const double end = session.PlayedSeconds() + words.Seconds(0); session.PlayedSeconds() < end;) {
         if (right)
             MarkProbe::KeepFightHeavy(right);
