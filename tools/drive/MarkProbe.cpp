@@ -221,6 +221,27 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
     }
 }
 
+MarkProbe::Figures MarkProbe::Watch(Session& session, double seconds, Field field,
+                                    const std::optional<std::filesystem::path>& busiestShot) {
+    const std::optional<bool> right =
+        field == Field::AtLeft || field == Field::AtRight ? std::optional(field == Field::AtRight) : std::nullopt;
+    const auto step = [&] {
+        if (field != Field::AsItIs)
+            KeepFightHeavy(right);
+        session.Step();
+    };
+    // The leader turns away from that edge, and the camera takes a moment to come round after it.
+    if (right)
+        for (const double settled = session.PlayedSeconds() + Settling; session.PlayedSeconds() < settled;)
+            step();
+    MarkProbe probe;
+    for (const double end = session.PlayedSeconds() + seconds; session.PlayedSeconds() < end;) {
+        step();
+        probe.Measure(session, busiestShot);
+    }
+    return probe.Measured();
+}
+
 std::optional<std::string> MarkProbe::Figures::Fault(int least) const {
     if (mostOnShow < least)
         return fmt::format("at most {} marks showed at once, fewer than {}", mostOnShow, least);

@@ -62,6 +62,13 @@ public:
     };
     const Figures& Measured() const { return m_Figures; }
 
+    /// How the field is kept while the marks are watched.
+    enum class Field { AsItIs, Heavy, AtLeft, AtRight };
+    /// Plays on for so many seconds, the fight kept so, measuring every frame; held at an edge, only once the camera
+    /// has come to rest.
+    static Figures Watch(Session& session, double seconds, Field field,
+                         const std::optional<std::filesystem::path>& busiestShot = {});
+
 private:
     /// What the frame paints of one number or mark, in pixels of the camera's flat picture.
     struct Painted {
