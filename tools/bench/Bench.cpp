@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
 #include "stage/chara/CharaHealth.h"
 #include "stage/chara/EnemyAction.h"
 #include "stage/chara/PlayerAction.h"
@@ -18,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -135,21 +138,66 @@ void Bench::KeepFighting(double seconds) {
         KeepFightHeavy();
 }
 
-MarkProbe::Figures Bench::WatchMarks(double seconds) {
-    std::optional<std::filesystem::path> shot;
+void Bench::WatchMarksApart(const Session::Options& options, const std::string& file) {
+    Session session(options);
+    Script script(session);
+    std::istringstream lines(
+        "skip-tutorial\nparty 1101 1201 1301 1501 1701\nlate-game\nlevel-guards 40 3\nexplore hive\nuntil playView");
+    script.Run(lines, "bench");
+    session.WaitUntil("an enemy", [] { return !engine::scenes::FindComponent<GameMaster>()->Enemies().empty(); });
+    const auto shot = [&](const std::string& name) -> std::optional<std::filesystem::path> {
+        if (!options.shotFolder)
+            return {};
+        return std::filesystem::path(*options.shotFolder) / fmt::format("{}-{}.png", name, engine::screen::Height());
+    };
+    using enum MarkProbe::Field;
+    // The guards walk in from behind.
+    MarkProbe::Watch(session, 5, Heavy);
+    const MarkProbe::Figures heavy = MarkProbe::Watch(session, 60, Heavy, shot("fight-marks"));
+    const MarkProbe::Figures left = MarkProbe::Watch(session, 30, AtLeft, shot("fight-edge-left"));
+    const MarkProbe::Figures right = MarkProbe::Watch(session, 30, AtRight, shot("fight-edge-right"));
+    std::ofstream out(file);
+    const auto write = [&](const std::string& name, double value) { out << name << ' ' << value << '\n'; };
+    write("mark_gap_vs_least", heavy.GapVsLeast());
+    write("marks_on_show", heavy.mostOnShow);
+    write("marks_off_screen", heavy.offScreen);
+    write("edge_mark_gap_vs_least", std::min(left.GapVsLeast(), right.GapVsLeast()));
+    write("edge_marks_on_show", std::min(left.mostOnShow, right.mostOnShow));
+    write("edge_marks_off_screen", left.offScreen + right.offScreen);
+    out.close();
+    _exit(out ? 0 : 1);
+}
+
+std::vector<Figure> Bench::MarkFigures(const std::string& shape) {
+    using enum Figure::Bound;
+    const std::string file = m_DataDir + "/marks-" + shape;
+    std::vector<std::string> words{"/proc/self/exe", "--probe-marks", file, "--size", shape};
     if (m_Session.options.shotFolder)
-        shot = std::filesystem::path(*m_Session.options.shotFolder) / "fight-marks.png";
-    MarkProbe probe;
-    for (const double end = m_Session.PlayedSeconds() + seconds; m_Session.PlayedSeconds() < end;) {
-        KeepFightHeavy();
-        m_Session.Step();
-        probe.Measure(m_Session, shot);
+        words.insert(words.end(), {"--shots", *m_Session.options.shotFolder});
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0 ||
+        waitpid(child, &status, 0) < 0 || status != 0)
+        throw std::runtime_error("the marks could not be watched at " + shape);
+    const std::map<std::string, std::pair<Figure::Bound, double>> targets{
+        {"mark_gap_vs_least", {AtLeast, 1}},  {"marks_on_show", {AtLeast, 2}},
+        {"marks_off_screen", {AtMost, 0}},    {"edge_mark_gap_vs_least", {AtLeast, 1}},
+        {"edge_marks_on_show", {AtLeast, 2}}, {"edge_marks_off_screen", {AtMost, 0}},
+    };
+    std::vector<Figure> figures;
+    std::ifstream in(file);
+    std::string name;
+    for (double value = 0; in >> name >> value;) {
+        const auto [bound, target] = targets.at(name);
+        figures.push_back({fmt::format("{}_{}", name, shape.substr(shape.find('x') + 1)), value, bound, target});
     }
-    const marks::Closest& closest = probe.Measured().closest;
-    if (closest.seen)
-        fmt::print(stderr, "{:8.2f} units between the closest marks, against {:.2f}\n", closest.gap,
-                   closest.digit * MarkProbe::LeastGapOfDigit);
-    return probe.Measured();
+    if (figures.size() != targets.size())
+        throw std::runtime_error("the marks watched at " + shape + " gave no figures");
+    return figures;
 }
 
 double Bench::TimeSceneChange(const std::string& command) {
@@ -216,7 +264,6 @@ std::vector<Figure> Bench::Run(bool brief) {
     const Frames fight = TimeFrames("fight", KeepFightHeavy);
     constexpr double FightSeconds = 60;
     const double fightTime = SecondsOf([this] { KeepFighting(FightSeconds); });
-    const MarkProbe::Figures marks = WatchMarks(FightSeconds);
     const double sceneChange = std::max(intoFight, TimeSceneChange("load Home"));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -227,14 +274,13 @@ std::vector<Figure> Bench::Run(bool brief) {
         {"fight_draw_calls", static_cast<double>(fight.drawCalls), AtMost, 40},
         {"home_draw_calls", static_cast<double>(home.drawCalls), AtMost, 60},
         {"fight_speed", FightSeconds / fightTime, AtLeast, 100},
-        {"mark_gap_vs_least", marks.GapVsLeast(), AtLeast, 1},
-        {"marks_on_show", static_cast<double>(marks.mostOnShow), AtLeast, 2},
-        {"marks_off_screen", static_cast<double>(marks.offScreen), AtMost, 0},
         {"first_frame_vs_bare", launch, AtMost, 2},
         {"scene_load_frames", sceneChange / Session::FrameTime, AtMost, 6},
         {"save_frames", save / Session::FrameTime, AtMost, 0.5},
         {"peak_rss_mib", static_cast<double>(usage.ru_maxrss) / 1024, AtMost, 210},
     };
+    for (const std::string shape : {"720x1280", "720x1600"})
+        std::ranges::move(MarkFigures(shape), std::back_inserter(figures));
     if (!brief)
         figures.push_back({"hour_growth_mib", HourGrowthMiB(), AtMost, 2});
     return figures;

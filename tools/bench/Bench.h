@@ -20,6 +20,9 @@ class Bench {
 public:
     /// What a child process does to have its launch timed: draws its first frame, of the game or of a bare window.
     static void FirstFrame(bool bare);
+    /// What a child process does to watch the marks of the heaviest fight, and of one held at either edge, in the
+    /// shape of screen of its options: writes the figures into the file.
+    static void WatchMarksApart(const Session::Options& options, const std::string& file);
 
     explicit Bench(const Session::Options& options);
     ~Bench();
@@ -39,8 +42,9 @@ private:
     void EnterHome();
     /// Plays the heaviest fight without drawing it.
     void KeepFighting(double seconds);
-    /// How close the numbers and marks of the heaviest fight come while they show, and how many show at once.
-    MarkProbe::Figures WatchMarks(double seconds);
+    /// How close the numbers and marks of the heaviest fight, and of one held at an edge, come while they show, how
+    /// many show at once and how many leave the screen, in a child process with a screen of that shape.
+    std::vector<Figure> MarkFigures(const std::string& shape);
     double TimeSave();
     double HourGrowthMiB();
     void Play(const std::string& lines);

@@ -8,8 +8,8 @@ namespace {
 
 constexpr const char* Usage = R"(Usage: coinmarch-bench [--json] [--brief] [--shots DIR]
 
-Measures the game on a late-game save and in the heaviest fight, and fails when a figure misses its target. Run it
-on a machine that is otherwise idle.
+Measures the game on a late-game save and in the heaviest fight, and the marks of fights in both shapes of screen, and
+fails when a figure misses its target. Run it on a machine that is otherwise idle.
 
   --brief      leave out the hour of play
   --shots DIR  keep a picture of each scene that is timed
@@ -18,6 +18,11 @@ on a machine that is otherwise idle.
 int Run(CommandLine& arguments) {
     if (const bool bare = arguments.Flag("--probe-bare"); bare || arguments.Flag("--probe-game"))
         Bench::FirstFrame(bare);
+    if (const std::optional<std::string> file = arguments.Option("--probe-marks")) {
+        Session::Options options;
+        options.Read(arguments);
+        Bench::WatchMarksApart(options, *file);
+    }
     const bool asJson = arguments.Flag("--json");
     const bool brief = arguments.Flag("--brief");
     Session::Options options;
@@ -30,7 +35,7 @@ int Run(CommandLine& arguments) {
         allMet &= figure.IsMet();
         json.Set(figure.key, std::round(figure.value * 100) / 100);
         if (!asJson)
-            fmt::print("{:22}{:9.2f}   {} {:<5}{}\n", figure.key, figure.value,
+            fmt::print("{:28}{:9.2f}   {} {:<5}{}\n", figure.key, figure.value,
                        figure.bound == Figure::Bound::AtMost ? "<=" : ">=", figure.target,
                        figure.IsMet() ? "" : "missed");
     }

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/widget/Canvas.h"
+#include "stage/chara/CharaAnimation.h"
 #include "stage/chara/CharaHealth.h"
 #include "stage/chara/EnemyAction.h"
 #include "stage/chara/PlayerAction.h"
@@ -52,21 +53,34 @@ void MarkProbe::KeepFightHeavy(std::optional<bool> right) {
     for (auto count = std::ssize(master->Enemies()); count <= GameMaster::LimitSpawn; ++count)
         master->SpawnAreaEnemy(player + engine::Vec3(InSight, 0, 0), 40, enemy);
     const engine::Camera* camera = CameraManager::Instance().mainCamera();
-    for (int i = 0; const engine::Handle<CharaCore>& each : master->Enemies()) {
-        engine::Object& object = each->GetObject();
-        engine::Vec3 at = object.Position();
-        if (right && camera && PostEffectRoundHorizon::ExistInstance()) {
-            // Just within the edge on its own row, far enough in that a foe is seen, and struck, whole.
-            constexpr float Within = 0.3f;
-            const PostEffectRoundHorizon& bend = PostEffectRoundHorizon::Instance();
+    if (right && camera && PostEffectRoundHorizon::ExistInstance()) {
+        // The camera looks ahead of the leader, so it stands nearer the edge behind it.
+        master->player().charaAnim()->SetIsRight(!*right);
+        // Where that edge is on the row of a point, and where as far in as this from it.
+        const PostEffectRoundHorizon& bend = PostEffectRoundHorizon::Instance();
+        const auto within = [&](engine::Vec3 at, float in) {
             const float row = bend.WorldToScreenPoint(*camera, at).y;
             at.x = bend.ScreenToWorldPoint(*camera, {*right ? float(engine::screen::Width()) : 0.f, row}).x +
-                   (*right ? -Within : Within);
-        } else if (std::abs(at.x - player.x) > InSight) {
-            at.x = player.x + InSight * (0.5f + 0.5f * float(i) / GameMaster::LimitSpawn);
+                   (*right ? -in : in);
+            return at;
+        };
+        // Each foe just within the edge, far enough in that it is seen, and struck, whole; each guard in its reach.
+        constexpr float Within = 0.3f, Reach = 0.8f, FarthestReach = 1;
+        for (const engine::Handle<CharaCore>& each : master->Enemies())
+            each->GetObject().SetPosition(within(each->GetObject().Position(), Within));
+        for (const engine::Handle<CharaCore>& each : master->PlayerSides())
+            if (each && !each->IsLeader())
+                each->GetObject().SetPosition(within(each->GetObject().Position(),
+                                                     Within + std::min(each->AttackRange() * Reach, FarthestReach)));
+    } else {
+        for (int i = 0; const engine::Handle<CharaCore>& each : master->Enemies()) {
+            engine::Object& object = each->GetObject();
+            engine::Vec3 at = object.Position();
+            if (std::abs(at.x - player.x) > InSight)
+                at.x = player.x + InSight * (0.5f + 0.5f * float(i) / GameMaster::LimitSpawn);
+            object.SetPosition(at);
+            ++i;
         }
-        object.SetPosition(at);
-        ++i;
     }
     if (std::ssize(master->Enemies()) <= GameMaster::LimitSpawn)
         throw std::runtime_error("the fight is not the heaviest");
@@ -205,6 +219,27 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
             session.Draw().SaveScreenshot(*busiestShot);
         }
     }
+}
+
+MarkProbe::Figures MarkProbe::Watch(Session& session, double seconds, Field field,
+                                    const std::optional<std::filesystem::path>& busiestShot) {
+    const std::optional<bool> right =
+        field == Field::AtLeft || field == Field::AtRight ? std::optional(field == Field::AtRight) : std::nullopt;
+    const auto step = [&] {
+        if (field != Field::AsItIs)
+            KeepFightHeavy(right);
+        session.Step();
+    };
+    // The leader turns away from that edge, and the camera takes a moment to come round after it.
+    if (right)
+        for (const double settled = session.PlayedSeconds() + Settling; session.PlayedSeconds() < settled;)
+            step();
+    MarkProbe probe;
+    for (const double end = session.PlayedSeconds() + seconds; session.PlayedSeconds() < end;) {
+        step();
+        probe.Measure(session, busiestShot);
+    }
+    return probe.Measured();
 }
 
 std::optional<std::string> MarkProbe::Figures::Fault(int least) const {

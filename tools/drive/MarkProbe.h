@@ -33,6 +33,8 @@ public:
     /// with a side, each just within that edge of the screen on its own row, so that the marks of the blows land
     /// against it. Throws without a fight.
     static void KeepFightHeavy(std::optional<bool> right = {});
+    /// How long, in seconds played, the camera takes to come to rest once the fight is held at an edge.
+    static constexpr double Settling = 2;
 
     /// Measures the present frame. The first frame that shows more marks than any before is drawn into the picture.
     void Measure(Session& session, const std::optional<std::filesystem::path>& busiestShot = {});
@@ -59,6 +61,13 @@ public:
         std::optional<std::string> Fault(int least) const;
     };
     const Figures& Measured() const { return m_Figures; }
+
+    /// How the field is kept while the marks are watched.
+    enum class Field { AsItIs, Heavy, AtLeft, AtRight };
+    /// Plays on for so many seconds, the fight kept so, measuring every frame; held at an edge, only once the camera
+    /// has come to rest.
+    static Figures Watch(Session& session, double seconds, Field field,
+                         const std::optional<std::filesystem::path>& busiestShot = {});
 
 private:
     /// What the frame paints of one number or mark, in pixels of the camera's flat picture.

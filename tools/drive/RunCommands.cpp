@@ -95,21 +95,14 @@ void TapToken(Session& session) {
 
 /// Plays on with the probe watching the fight's marks, and fails when two that show at once come closer than their
 /// clearance, or when fewer showed at once than the script says.
-void WatchMarks(Session& session, const Words& words, std::optional<bool> right = {}) {
+void WatchMarks(Session& session, const Words& words, MarkProbe::Field field = MarkProbe::Field::AsItIs) {
     const int least = words.Int(1);
     if (least < 2)
         throw std::runtime_error("a gap is measured between two marks: ask for at least 2 on show");
     std::optional<std::filesystem::path> shot;
     if (words.Count() > 2 && !(session.options.audit && !session.options.shotFolder))
         shot = std::filesystem::path(session.options.shotFolder.value_or(".")) / words[2];
-    MarkProbe probe;
-    for (const double end = session.PlayedSeconds() + words.Seconds(0); session.PlayedSeconds() < end;) {
-        if (right)
-            MarkProbe::KeepFightHeavy(right);
-        session.Step();
-        probe.Measure(session, shot);
-    }
-    const MarkProbe::Figures& measured = probe.Measured();
+    const MarkProbe::Figures measured = MarkProbe::Watch(session, words.Seconds(0), field, shot);
     const marks::Closest& closest = measured.closest;
     std::cout << fmt::format("marks: at most {} on show, {} off the screen, ", measured.mostOnShow, measured.offScreen)
               << (closest.seen ? fmt::format("the closest {:.2f} units apart against {:.2f} at {:.1f} s\n", closest.gap,
@@ -131,17 +124,22 @@ void AddRunCommands(Script& script) {
         StartRun(script.session, [&](int partyNo) { AppModel::Instance().SetPlayTowerParams(words.Int(0), partyNo); });
     });
     script.Add("tap-token", "tap the flying time bonus", [&script](const Words&) { TapToken(script.session); });
-    script.Add("marks SECONDS LEAST [FILE.png]",
-               "play on; fail when two of a fight's numbers and marks come closer than a third of a digit's height, or "
-               "when never LEAST of them show at once. The picture is of the first frame with the most of them",
-               [&script](const Words& words) { WatchMarks(script.session, words); });
+    script.Add(
+        "marks SECONDS LEAST [FILE.png]",
+        "play on; fail when two of a fight's numbers and marks come closer than a third of a digit's height, "
+        "when one leaves the screen, or when never LEAST of them show at once. The picture is of the first frame "
+        "with the most of them",
+        [&script](const Words& words) { WatchMarks(script.session, words); });
     for (const bool right : {false, true})
         script.Add(
             fmt::format("marks-{} SECONDS LEAST [FILE.png]", right ? "right" : "left"),
             fmt::format(
-                "the same, with the field kept full of foes held at the {} edge of the screen, and the party alive",
+                "the same, with the field kept full of foes held just within the {} edge of the screen, the guards "
+                "within their reach and the party alive, once the camera has come to rest",
                 right ? "right" : "left"),
-            [&script, right](const Words& words) { WatchMarks(script.session, words, right); });
+            [&script, right](const Words& words) {
+                WatchMarks(script.session, words, right ? MarkProbe::Field::AtRight : MarkProbe::Field::AtLeft);
+            });
     AddPlayerChange(script, "place-boss CELL ENEMY LEVEL", "put a boss on a cell named as for explore", PlaceBoss);
     AddPlayerChange(script, "party [GUARD...]", "replace the current party by new guards of these ids", SetParty);
     AddPlayerChange(script, "level-guards LEVEL [RARITY]", "set every guard to that", LevelGuards);

@@ -15,6 +15,9 @@ constexpr float Spare = 0.014f;
 /// How far from the blow a mark may go to find room: to each side, up and down; and how far up when there is none so
 /// near.
 constexpr float Side = 2.4f, Above = 2.6f, Below = 0.5f, FarAbove = 4.f;
+/// How far it may go when there is none so near either: anywhere in sight above the fight, inwards as well as up, which
+/// a fight at an edge of the screen needs, since half of the room about its blows lies beyond that edge.
+constexpr float Anywhere = 12.f;
 /// Going down costs as much as going this many times as far up or to a side: below the blow is the one struck.
 constexpr float BelowCost = 2;
 
@@ -76,9 +79,9 @@ namespace {
 // narrower, so a place is free where the ink covers none of the grown sweeps. The nearest free place, if there is one,
 // can be slid towards the blow until each of its coordinates is either the blow's or one at which it touches a grown
 // sweep or the edge of the sight on its row; so only those are tried, nearest first.
-/// The same, with a mark that goes no further up than `above`.
+/// The same, with a mark that goes no further to a side than `side`, nor up than `above`.
 Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view,
-                      float above) {
+                      float side, float above) {
     const Rect at = ink.Moved(xy);
     const float rise = Risen(1).y;
     // How far it may go along a row, measured from the blow: near it, and wholly in sight all the way up. The bend
@@ -86,16 +89,16 @@ Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Sho
     // out that no place near it is in sight goes as far in as it must.
     const auto along = [&](float y) -> std::optional<std::pair<float, float>> {
         if (!view.across)
-            return std::pair(-Side, Side);
+            return std::pair(-side, side);
         if (at.Max().y + y + rise > view.top)
             return {};
         const auto [left, right] = view.across(at.Min().y + y, at.Max().y + y + rise);
         const float least = left - at.Min().x, most = right - at.Max().x;
         if (least > most)
             return {};
-        if (least > Side || most < -Side)
+        if (least > side || most < -side)
             return std::pair(std::clamp(0.f, least, most), std::clamp(0.f, least, most));
-        return std::pair(std::max(least, -Side), std::min(most, Side));
+        return std::pair(std::max(least, -side), std::min(most, side));
     };
 
     std::vector<Rect> sweeps;
@@ -144,13 +147,15 @@ Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Sho
 
 } // namespace
 
-// Where no place near the blow is clear, one further up may be.
+// Where no place near the blow is clear, one further up may be, or else one further in.
 Place FreePlace(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view) {
-    const Place near = FreePlaceWithin(xy, ink, digit, showing, view, Above);
+    const Place near = FreePlaceWithin(xy, ink, digit, showing, view, Side, Above);
     if (near.isClear)
         return near;
-    const Place far = FreePlaceWithin(xy, ink, digit, showing, view, FarAbove);
-    return far.isClear ? far : near;
+    for (const auto [side, above] : {std::pair(Side, FarAbove), std::pair(Anywhere, Anywhere)})
+        if (const Place far = FreePlaceWithin(xy, ink, digit, showing, view, side, above); far.isClear)
+            return far;
+    return near;
 }
 
 float Gap(const Rect& a, const Rect& b) {

@@ -45,18 +45,20 @@ void PlayEffector::ShowCure(engine::Vec3 pos, int cure) {
 
 void PlayEffector::Show(Blow blow) {
     blow.since = engine::GameTime();
-    if (m_Held.empty() && TryShow(blow, false))
+    if (m_Held.empty() && TryShow(blow))
         return;
+    if (m_Held.size() >= MostHeld)
+        m_Held.erase(m_Held.begin());
     m_Held.push_back(blow);
 }
 
-bool PlayEffector::TryShow(const Blow& blow, bool anyway) {
+bool PlayEffector::TryShow(const Blow& blow) {
     const std::vector<engine::Handle<DamageEffect>>& numbers = m_DamgeEffects.ring.Copies();
     if (numbers.empty() || !numbers[m_DamgeEffects.ring.Index()])
         return true;
     DamageEffect& number = *numbers[m_DamgeEffects.ring.Index()];
     const std::vector<marks::Showing> showing = ShowingMarks();
-    const marks::Room room{showing, View(blow.pos), anyway};
+    const marks::Room room{showing, View(blow.pos), false};
     if (!(blow.state ? number.ShowDamge(blow.pos, blow.amount, *blow.state, room)
                      : number.ShowCure(blow.pos, blow.amount, room)))
         return false;
@@ -75,8 +77,8 @@ void PlayEffector::OnUpdate() {
         m_Camera.x = x;
         m_Camera.since = now;
     }
-    // In the order that they came, each as soon as it has room, or once it has waited long enough.
-    while (!m_Held.empty() && TryShow(m_Held.front(), engine::GameTime() - m_Held.front().since >= LongestHold))
+    // In the order that they came, each as soon as it has room; never where it would come into another.
+    while (!m_Held.empty() && (engine::GameTime() - m_Held.front().since > LongestHold || TryShow(m_Held.front())))
         m_Held.erase(m_Held.begin());
 }
 

@@ -45,15 +45,18 @@ private:
         /// When it came, in game time.
         double since = 0;
     };
-    /// How long, in game time, a number or a mark waits for room clear of the others at most, before it shows where it
-    /// comes least into theirs: a few frames.
-    static constexpr double LongestHold = 0.1;
+    /// How long, in game time, a number or a mark waits at most for room clear of the others; one that waited longer no
+    /// longer tells of a blow that the player sees, and is let go. None shows while one before it waits, so the first
+    /// waits at most until those on show when it came have gone, a mark's life.
+    static constexpr double LongestHold = 2 * DamageEffect::TimeShowEffect;
+    /// How many wait at most; more let the oldest go, as more than the pool shows at once take over its oldest copies.
+    static constexpr size_t MostHeld = CountEffect;
 
     static void Burst(Pool<HitEffect>& pool, engine::Vec3 pos);
     /// Shows it now, where it keeps clear of the others, or else holds it back, behind any held already.
     void Show(Blow blow);
-    /// Whether it showed; without `anyway`, it does not where it could not keep clear.
-    bool TryShow(const Blow& blow, bool anyway);
+    /// Whether it showed: it does not where it could not keep clear.
+    bool TryShow(const Blow& blow);
 
     /// How the stage's camera shows the place about that point: what is in sight, in the world, about its height, and
     /// how narrow the bent picture is a unit below it, lower than any mark from there starts.
