@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
         "  --now UNIX       the device's clock at the start\n"
         "  --lang CODE      the device's language: en, jp, cs, ct or es\n"
         "  --scene NAME     the first scene\n"
-        "  --audit          fail on overflowing, clipped, blank or covered texts, missing sprites, controls off the\n"
-        "                   screen and a covered tutorial hand\n"
+        "  --audit          fail on overflowing, clipped, blank, covered or faint texts, texts that move off the\n"
+        "                   screen, missing sprites, controls off the screen and a covered tutorial hand\n"
         "  --every-view     audit, and fail unless the scripts between them open every popup, view and panel\n"
         "  --shots DIR      where pictures go\n\nCommands:\n" +
         commands;

@@ -271,6 +271,10 @@ overlap::Look overlap::Find() {
         if (reading.first < readable || reading.inks.empty())
             continue;
         ++look.texts;
+        float alpha = 0;
+        for (std::size_t i = reading.first; i <= reading.last; ++i)
+            alpha = shapes[i].owner == object ? std::max(alpha, shapes[i].alpha) : alpha;
+        look.readable.push_back({object, reading.inks, reading.shown, alpha});
         const Rect all =
             std::accumulate(reading.inks.begin(), reading.inks.end(), reading.inks.front(), std::mem_fn(&Rect::Union));
         // A caption's button draws its own look over it, as the veil of one that charges.
@@ -278,11 +282,16 @@ overlap::Look overlap::Find() {
         const Object& own = button ? *button : *object;
         for (std::size_t i = reading.last + 1; i < shapes.size(); ++i) {
             const TracedShape& later = shapes[i];
-            if (!later.owner || !Intersection(all, later.box) || owners.Of(later.owner).passing ||
-                later.owner->IsInside(own))
+            if (!later.owner || !Intersection(all, later.box) || later.owner->IsInside(own))
+                continue;
+            const bool passing = owners.Of(later.owner).passing;
+            if (passing && look.readable.back().overlaid)
                 continue;
             const auto text = texts.find(later.owner);
             if (const auto at = Crossing(reading.inks, later, text == texts.end() ? nullptr : &text->second)) {
+                look.readable.back().overlaid = true;
+                if (passing)
+                    continue;
                 faults.emplace(object->Path(), Fault("crossed by", later, *at, shapes[reading.first].alpha));
                 break;
             }
@@ -307,14 +316,16 @@ overlap::Look overlap::Find() {
     return look;
 }
 
-void overlap::Watch::Look(std::map<std::string, std::string>& findings) {
+bool overlap::Watch::Look(std::map<std::string, std::string>& findings) {
     if (++m_Asked % 2 != 0)
-        return;
+        return false;
     overlap::Look look = Find();
+    m_Readable = std::move(look.readable);
     m_Texts += look.texts;
     for (const auto& [path, fault] : look.faults) {
         if (const auto earlier = m_Earlier.find(path); earlier != m_Earlier.end() && earlier->second == fault)
             findings.emplace(path + " drawn over", fault);
     }
     m_Earlier = std::move(look.faults);
+    return true;
 }
