@@ -123,7 +123,8 @@ TEST_F(Audit, NamesALabelThatShowsATablesWordsWithoutDeclaringThem) {
 TEST_F(Audit, FindsAStillTextThatFadesIntoWhatIsAroundIt) {
     // Outlined white words over the sea, faint enough to be lost in it, and others as they are.
     finger::Require("btnQuest/caption").Get<engine::Text>()->SetAlpha(0.2f);
-    Play("wait 0.3");
+    // Frames are drawn for it at most about twice a second.
+    Play("wait 1");
     EXPECT_THAT(session.GetAudit().Findings(),
                 testing::Contains(testing::Pair(finger::Require("btnQuest/caption").Path() + " fades",
                                                 HasSubstr("less than 3:1, with \"Quests\""))));

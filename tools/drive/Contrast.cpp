@@ -24,6 +24,8 @@ constexpr int Gap = 1, Band = 3;
 /// glyphs' boxes, and the soft edges of a faint text less.
 constexpr double Standing = 0.1;
 constexpr int FewestPixels = 20;
+/// Drawing a frame costs as much as playing many: the texts that come to stand still in between wait for the next.
+constexpr int LooksBetweenDraws = 4;
 
 /// The relative luminance of each byte of an sRGB channel.
 const std::array<double, 256>& Linear() {
@@ -100,6 +102,8 @@ void contrast::Watch::Look(const std::vector<overlap::Readable>& texts, const st
                            std::map<std::string, std::string>& findings) {
     std::map<const engine::Object*, std::string> places;
     std::optional<engine::Pixels> frame;
+    // A text that stands still now will still do so at a later look, if it is there to be read.
+    const bool mayDraw = ++m_LooksSinceDrawn >= LooksBetweenDraws;
     for (const overlap::Readable& text : texts) {
         // What lies over it is what it is measured against, and the covers are another rule's. A control that cannot be
         // used is greyed to say so, and its words with it.
@@ -112,17 +116,24 @@ void contrast::Watch::Look(const std::vector<overlap::Readable>& texts, const st
         std::string& now = places[text.object];
         now = fmt::format("{} {:.2f} {:.2f} {:.3f}", path, text.shown.x, text.shown.y, text.alpha);
         const auto earlier = m_Earlier.find(text.object);
-        if (earlier == m_Earlier.end() || earlier->second != now || !m_Measured.insert({text.object, now}).second)
+        if (earlier == m_Earlier.end() || earlier->second != now)
             continue;
-        if (!frame)
+        // Once it has been measured, it is again only at another alpha, even after it has been away or under a popup:
+        // drawing costs, and its words and colours are the same wherever it comes to rest.
+        const auto measured = m_Measured.find(text.object);
+        if (!mayDraw ||
+            (measured != m_Measured.end() && measured->second.first == path && text.alpha == measured->second.second))
+            continue;
+        m_Measured[text.object] = {path, text.alpha};
+        if (!frame) {
             frame = paint();
+            m_LooksSinceDrawn = 0;
+        }
         const Measure measure = Of(text, *frame);
         if (measure.inked >= FewestPixels && measure.around >= FewestPixels && measure.ratio < Least)
             findings.emplace(path + " fades",
                              fmt::format("stands out {:.2f}:1 from what is around it, less than {:.0f}:1, with \"{}\"",
                                          measure.ratio, Least, finger::TextOf(*text.object).substr(0, 60)));
     }
-    // One that has gone is measured again when it comes back.
-    std::erase_if(m_Measured, [&](const auto& measured) { return !places.contains(measured.first); });
     m_Earlier = std::move(places);
 }

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,17 +30,18 @@ Measure Of(const overlap::Readable& text, const engine::Pixels& frame);
 
 /// Keeps, as "PATH fades", a text that stands out too little once it has stood in the same place at the same alpha at
 /// two looks in a row: one that moves or fades in or out is on its way, and so is a blink at the bottom of its fade.
-/// Each such state of a text is measured once while it lasts, so that the frame is drawn only for a new one: `paint`
-/// draws it.
+/// A text is measured the first time it stands still, and again only at another alpha, so that the frame is drawn (by
+/// `paint`) only for a new text, and not at every look.
 class Watch {
 public:
     void Look(const std::vector<overlap::Readable>& texts, const std::function<engine::Pixels()>& paint,
               std::map<std::string, std::string>& findings);
 
 private:
-    /// The place and alpha of each text at the last look, and the states of each already measured.
+    /// The place and alpha of each text at the last look, and the path and alpha of each measured.
     std::map<const engine::Object*, std::string> m_Earlier;
-    std::set<std::pair<const engine::Object*, std::string>> m_Measured;
+    std::map<const engine::Object*, std::pair<std::string, float>> m_Measured;
+    int m_LooksSinceDrawn = 1 << 20;
 };
 
 } // namespace contrast
