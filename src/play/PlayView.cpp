@@ -3,6 +3,7 @@
 #include "app/ResManager.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widget/Canvas.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Joystick.h"
 #include "play/FloorLvPanel.h"
@@ -137,6 +138,55 @@ std::optional<engine::Vec2> PlayView::JoystickDirection() const {
 
 bool PlayView::IsAutoMove() const {
     return tglAutoMove->IsOn();
+}
+
+std::vector<engine::Rect> PlayView::CoveredRects() const {
+    // Whether anything of it is painted: a graphic that is clear, or under a clear group, only takes the pointer.
+    const auto isSeen = [](const engine::Graphic& graphic) {
+        float opacity = graphic.Alpha();
+        for (const engine::Object* at = &graphic.GetObject(); at && opacity > 0; at = at->Parent())
+            for (const auto& component : at->Components())
+                if (const auto* element = dynamic_cast<const engine::CanvasElement*>(component.get());
+                    element && element->IsEnabled())
+                    opacity *= element->Opacity();
+        return graphic.IsEnabled() && opacity > 0;
+    };
+    // All four corners: a card is drawn turned.
+    const auto placeOf = [](const engine::Object& part) {
+        const engine::Rect local = part.LocalRect();
+        std::optional<engine::Rect> place;
+        for (const engine::Vec2 corner :
+             {local.Min(), local.Max(), engine::Vec2(local.x, local.Max().y), engine::Vec2(local.Max().x, local.y)}) {
+            const engine::Rect at = engine::Rect::FromCorners(engine::Canvas::LocalToScreen(part, corner),
+                                                              engine::Canvas::LocalToScreen(part, corner));
+            place = place ? place->Union(at) : at;
+        }
+        return *place;
+    };
+    std::vector<engine::Rect> rects;
+    const auto add = [&](const engine::Object* control) {
+        if (!control || !control->IsActiveInHierarchy())
+            return;
+        std::optional<engine::Rect> covered;
+        for (const engine::Graphic* graphic : control->GetAllInChildren<engine::Graphic>())
+            if (isSeen(*graphic))
+                covered = covered ? covered->Union(placeOf(graphic->GetObject())) : placeOf(graphic->GetObject());
+        if (covered)
+            rects.push_back(*covered);
+    };
+    // The foe's name comes up at the first blow on each, over the numbers that are rising then: its place, where it
+    // last showed, is kept while it is hidden.
+    if (pnlEnemyName && pnlEnemyName->GetObject().IsActiveInHierarchy())
+        m_EnemyNamePlace = placeOf(pnlEnemyName->GetObject());
+    if (m_EnemyNamePlace && GetObject().IsActiveInHierarchy())
+        rects.push_back(*m_EnemyNamePlace);
+    for (const engine::Object* control : {imgLifeFrame.Get(), imgPausePlate.Get()})
+        add(control);
+    for (const engine::Component* control : std::initializer_list<const engine::Component*>{
+             pnlCoins, btnTutoHint, btnShare, btnPause, btnStack, pnlEnemyGuideL, pnlEnemyGuideR, pnlSkillCards,
+             m_JoyStick, btnAttack, pnlAutoMove, btnFast, pnlFast, pnlMoveHint, pnlNotice, pnlFloorLv})
+        add(control ? &control->GetObject() : nullptr);
+    return rects;
 }
 
 void PlayView::SetEnemyGuides(bool isVisibleLeft, bool isVisibleRight) {

@@ -3,6 +3,8 @@
 #include "engine/tween/Ease.h"
 #include "stage/scenery/DamageEffect.h"
 
+#include <algorithm>
+
 using engine::Rect;
 using engine::Vec2;
 
@@ -78,7 +80,8 @@ namespace {
 // Each sweep is grown all round by the clearance kept from that mark, across by as much more as the picture shows it
 // narrower, so a place is free where the ink covers none of the grown sweeps. The nearest free place, if there is one,
 // can be slid towards the blow until each of its coordinates is either the blow's or one at which it touches a grown
-// sweep or the edge of the sight on its row; so only those are tried, nearest first.
+// sweep, the edge of the sight on its row or what covers the picture; so only those are tried, nearest first, and none
+// that lies under a cover at any height of its rise.
 /// The same, with a mark that goes no further to a side than `side`, nor up than `above`.
 Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view,
                       float side, float above) {
@@ -103,6 +106,16 @@ Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Sho
 
     std::vector<Rect> sweeps;
     std::vector<float> xs{0}, ys{0, -Below, above};
+    // Beside or beneath what covers the picture: its ink, at every height that it rises through, is hidden there.
+    const Rect risen = at.Union(at.Moved(Risen(1)));
+    const auto isCovered = [&](Vec2 offset) {
+        const Rect placed = risen.Moved(offset);
+        return std::ranges::any_of(view.covered, [&](const Rect& cover) { return Gap(placed, cover) < 0; });
+    };
+    for (const Rect& cover : view.covered) {
+        xs.insert(xs.end(), {cover.Min().x - risen.Max().x, cover.Max().x - risen.Min().x});
+        ys.insert(ys.end(), {cover.Min().y - risen.Max().y, cover.Max().y - risen.Min().y});
+    }
     if (std::isfinite(view.top))
         ys.push_back(std::clamp(view.top - at.Max().y - rise, -Below, above));
     for (const Showing& mark : showing) {
@@ -122,7 +135,7 @@ Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Sho
     std::vector<std::pair<float, Vec2>> offsets;
     for (size_t i = 0; i < ys.size(); ++i)
         for (const float x : xs)
-            if (rows[i] && x >= rows[i]->first && x <= rows[i]->second)
+            if (rows[i] && x >= rows[i]->first && x <= rows[i]->second && !isCovered({x, ys[i]}))
                 offsets.emplace_back(glm::length(Vec2(x, ys[i] < 0 ? ys[i] * BelowCost : ys[i])), Vec2(x, ys[i]));
     // Most are found among the first few tried, so the places are taken from a heap rather than all sorted.
     const auto farther = [](const auto& a, const auto& b) { return a.first > b.first; };

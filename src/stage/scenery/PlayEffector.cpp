@@ -139,7 +139,26 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
         return glm::distance(bend.WorldToScreenPoint(*camera, low + step), bend.WorldToScreenPoint(*camera, low));
     };
     constexpr float Step = 0.1f;
-    return {across, top, length({Step, 0, 0}) / length({0, Step, 0})};
+    // Each rectangle that the cover hides, as it lies in the world, bent, and all that it passes over while the camera
+    // moves on; kept as far beyond it as the sides are within.
+    std::vector<engine::Rect> covered;
+    if (m_Cover)
+        for (const engine::Rect& rect : m_Cover->CoveredRects()) {
+            const engine::Rect grown = engine::Rect::FromCorners(rect.Min() - Within, rect.Max() + Within);
+            engine::Vec2 low = world(grown.Min()), high = low;
+            constexpr int Steps = 8;
+            for (int i = 0; i <= Steps; ++i)
+                for (const engine::Vec2 along :
+                     {engine::Vec2(float(i) / Steps, 0), engine::Vec2(float(i) / Steps, 1),
+                      engine::Vec2(0, float(i) / Steps), engine::Vec2(1, float(i) / Steps)}) {
+                    const engine::Vec2 point = world(grown.Min() + along * grown.Size());
+                    low = glm::min(low, point);
+                    high = glm::max(high, point);
+                }
+            const engine::Rect at = engine::Rect::FromCorners(low, high);
+            covered.push_back(at.Union(at.Moved({drift, 0})));
+        }
+    return {across, top, length({Step, 0, 0}) / length({0, Step, 0}), std::move(covered)};
 }
 
 std::vector<marks::Showing> PlayEffector::ShowingMarks() {

@@ -3,6 +3,7 @@
 #include "engine/scene/CloneRing.h"
 #include "stage/scenery/DamageEffect.h"
 #include "stage/scenery/HitEffect.h"
+#include "stage/scenery/StageCover.h"
 
 /// The effects of a fight. Each kind comes from a fixed pool whose copies are used in turn, finished or not; a pool
 /// without its base shows nothing.
@@ -22,6 +23,8 @@ public:
     void ShowCharaDying(engine::Vec3 pos) { Burst(m_DyingEffects, pos); }
     void ShowBossDying(engine::Vec3 pos) { Burst(m_BossDyingEffects, pos); }
     void ShowRange(engine::Vec3 pos, float rangeScale, engine::Color color);
+    /// What is drawn over the stage, which no number or mark may lie under.
+    void SetCover(engine::Handle<const IStageCover> cover) { m_Cover = std::move(cover); }
     /// Where the ink of each number and mark on show is in the world, and how tall its digits are.
     std::vector<marks::Ink> ShowingInks();
 
@@ -58,8 +61,8 @@ private:
     /// Whether it showed: it does not where it could not keep clear.
     bool TryShow(const Blow& blow);
 
-    /// How the stage's camera shows the place about that point: what is in sight, in the world, about its height, and
-    /// how narrow the bent picture is a unit below it, lower than any mark from there starts.
+    /// How the stage's camera shows the place about that point: what is in sight, in the world, about its height, how
+    /// narrow the bent picture is a unit below it, lower than any mark from there starts, and what the cover hides.
     marks::View View(engine::Vec3 pos) const;
     /// The numbers and marks on show, but for the one that is to be shown next, which the next show takes over.
     std::vector<marks::Showing> ShowingMarks();
@@ -71,6 +74,7 @@ private:
     Pool<RangeEffect> m_RangeEffects;
     /// Those held back until they have room, oldest first.
     std::vector<Blow> m_Held;
+    engine::Handle<const IStageCover> m_Cover;
     /// How fast the stage's camera moves across, from where it was in the last frame.
     struct {
         float x = 0, speed = 0;
