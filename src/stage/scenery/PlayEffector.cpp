@@ -140,21 +140,31 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
     };
     constexpr float Step = 0.1f;
     // Each rectangle that the cover hides, as it lies in the world, bent, and all that it passes over while the camera
-    // moves on; kept as far beyond it as the sides are within.
+    // moves on; kept as far beyond it as the sides are within. The bend curves a row of the world on the picture, so
+    // the picture of a mark beside it, as wide as a mark may be, reaches below its foot and past its side further out:
+    // its rows are taken on as far beyond it to either side, and its sides as far up and down.
+    const float wide = screen.x * WidestMark;
     std::vector<engine::Rect> covered;
     if (m_Cover)
         for (const engine::Rect& rect : m_Cover->CoveredRects()) {
             const engine::Rect grown = engine::Rect::FromCorners(rect.Min() - Within, rect.Max() + Within);
             engine::Vec2 low = world(grown.Min()), high = low;
-            constexpr int Steps = 8;
-            for (int i = 0; i <= Steps; ++i)
-                for (const engine::Vec2 along :
-                     {engine::Vec2(float(i) / Steps, 0), engine::Vec2(float(i) / Steps, 1),
-                      engine::Vec2(0, float(i) / Steps), engine::Vec2(1, float(i) / Steps)}) {
-                    const engine::Vec2 point = world(grown.Min() + along * grown.Size());
-                    low = glm::min(low, point);
-                    high = glm::max(high, point);
+            constexpr int Steps = 16;
+            for (int i = 0; i <= Steps; ++i) {
+                const float along = float(i) / Steps;
+                for (const float y : {grown.Min().y, grown.Max().y}) {
+                    const float x =
+                        std::clamp(engine::Lerp(grown.Min().x - wide, grown.Max().x + wide, along), 0.f, screen.x);
+                    low.y = std::min(low.y, world({x, y}).y);
+                    high.y = std::max(high.y, world({x, y}).y);
                 }
+                for (const float x : {grown.Min().x, grown.Max().x}) {
+                    const float y =
+                        std::clamp(engine::Lerp(grown.Min().y - wide, grown.Max().y + wide, along), 0.f, screen.y);
+                    low.x = std::min(low.x, world({x, y}).x);
+                    high.x = std::max(high.x, world({x, y}).x);
+                }
+            }
             const engine::Rect at = engine::Rect::FromCorners(low, high);
             covered.push_back(at.Union(at.Moved({drift, 0})));
         }

@@ -14,6 +14,8 @@ public:
     static constexpr int CountEffect = 20;
     /// In front of the characters.
     static constexpr float ZOffset = -3.0f;
+    /// The widest that a number or mark shows, as a part of the screen's width.
+    static constexpr float WidestMark = 0.25f;
 
     void Bind(engine::Fields& fields) override;
 
