@@ -180,11 +180,21 @@ std::vector<engine::Rect> PlayView::CoveredRects() const {
         m_EnemyNamePlace = placeOf(pnlEnemyName->GetObject());
     if (m_EnemyNamePlace && GetObject().IsActiveInHierarchy())
         rects.push_back(*m_EnemyNamePlace);
+    // The guides come up whenever a foe goes out of sight at their side, over the numbers rising there: their place,
+    // the skull and the arrow, is kept while they are hidden.
+    for (const engine::Component* guide :
+         std::initializer_list<const engine::Component*>{pnlEnemyGuideL, pnlEnemyGuideR})
+        if (guide && GetObject().IsActiveInHierarchy()) {
+            engine::Rect place = placeOf(guide->GetObject());
+            for (const engine::Object* part : guide->GetObject().Children())
+                place = place.Union(placeOf(*part));
+            rects.push_back(place);
+        }
     for (const engine::Object* control : {imgLifeFrame.Get(), imgPausePlate.Get()})
         add(control);
     for (const engine::Component* control : std::initializer_list<const engine::Component*>{
-             pnlCoins, btnTutoHint, btnShare, btnPause, btnStack, pnlEnemyGuideL, pnlEnemyGuideR, pnlSkillCards,
-             m_JoyStick, btnAttack, pnlAutoMove, btnFast, pnlFast, pnlMoveHint, pnlNotice, pnlFloorLv})
+             pnlCoins, btnTutoHint, btnShare, btnPause, btnStack, pnlSkillCards, m_JoyStick, btnAttack, pnlAutoMove,
+             btnFast, pnlFast, pnlMoveHint, pnlNotice, pnlFloorLv})
         add(control ? &control->GetObject() : nullptr);
     return rects;
 }
