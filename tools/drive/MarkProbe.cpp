@@ -209,13 +209,24 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
                 return true;
         return false;
     };
-    std::vector<std::pair<size_t, Rect>> controls;
+    // The shapes' boxes are cheap to compare; their ink is read only where a box reaches a mark, once a look.
+    const auto inUnits = [unitsPerPixel](const Rect& pixels) {
+        return Rect::FromCorners(pixels.Min() * unitsPerPixel, pixels.Max() * unitsPerPixel);
+    };
+    std::vector<size_t> controls;
     for (size_t i = 0; i < shapes.size(); ++i)
         if (const engine::Object* part = shapes[i].owner; part && shapes[i].alpha > 0 &&
                                                           part->GetInParents<engine::Canvas>() &&
                                                           !part->GetInParents<HomeEffectCache>() && !isEndLogo(*part))
+            controls.push_back(i);
+    std::unordered_map<size_t, std::optional<Rect>> controlInks;
+    const auto controlInk = [&](size_t i) -> const std::optional<Rect>& {
+        auto [found, isNew] = controlInks.try_emplace(i);
+        if (isNew)
             if (const std::optional<Rect> ink = InkOf(shapes[i]))
-                controls.emplace_back(i, Rect::FromCorners(ink->Min() * unitsPerPixel, ink->Max() * unitsPerPixel));
+                found->second = inUnits(*ink);
+        return found->second;
+    };
     std::vector<marks::Ink> inks;
     for (const Painted& mark : PaintedMarks(*effector, *camera, shapes)) {
         const std::optional<marks::Showing> showing = mark.effect->Showing();
@@ -233,8 +244,12 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
         }
         // Crossed by a control drawn after it, it reads as less than it is, as one cut by the edge does.
         if (shown && showing)
-            for (const auto& [order, under] : controls)
-                if (order > mark.last && marks::Gap(*shown, under) < 0) {
+            for (const size_t order : controls) {
+                if (order <= mark.last || marks::Gap(*shown, inUnits(shapes[order].box)) >= 0)
+                    continue;
+                const std::optional<Rect>& ink = controlInk(order);
+                if (ink && marks::Gap(*shown, *ink) < 0) {
+                    const Rect& under = *ink;
                     if (m_Hidden.insert({mark.effect, showing->start.x, showing->start.y}).second)
                         ++m_Figures.hidden;
                     if (!m_Figures.firstHidden)
@@ -242,6 +257,7 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
                             Figures::Hidden{session.PlayedSeconds(), *shown, under, ControlName(*shapes[order].owner)};
                     break;
                 }
+            }
         const bool isWhole = shown && shown->Min().x >= screen.x && shown->Min().y >= screen.y &&
                              shown->Max().x <= screen.Max().x && shown->Max().y <= screen.Max().y;
         if (isWhole || !showing)
