@@ -4,6 +4,7 @@
 #include "stage/scenery/DamageEffect.h"
 
 #include <algorithm>
+#include <iterator>
 
 using engine::Rect;
 using engine::Vec2;
@@ -108,11 +109,16 @@ Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Sho
     std::vector<float> xs{0}, ys{0, -Below, above};
     // Beside or beneath what covers the picture: its ink, at every height that it rises through, is hidden there.
     const Rect risen = at.Union(at.Moved(Risen(1)));
+    // Only those within its reach count; the rest would only add places to try.
+    const Rect reach = Rect::FromCorners(risen.Min() - Vec2(side, Below), risen.Max() + Vec2(side, above));
+    std::vector<Rect> covers;
+    std::ranges::copy_if(view.covered, std::back_inserter(covers),
+                         [&](const Rect& cover) { return Gap(reach, cover) < 0; });
     const auto isCovered = [&](Vec2 offset) {
         const Rect placed = risen.Moved(offset);
-        return std::ranges::any_of(view.covered, [&](const Rect& cover) { return Gap(placed, cover) < 0; });
+        return std::ranges::any_of(covers, [&](const Rect& cover) { return Gap(placed, cover) < 0; });
     };
-    for (const Rect& cover : view.covered) {
+    for (const Rect& cover : covers) {
         xs.insert(xs.end(), {cover.Min().x - risen.Max().x, cover.Max().x - risen.Min().x});
         ys.insert(ys.end(), {cover.Min().y - risen.Max().y, cover.Max().y - risen.Min().y});
     }
