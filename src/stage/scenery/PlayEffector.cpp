@@ -144,8 +144,14 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
     // the picture of a mark beside it, as wide as a mark may be, reaches below its foot and past its side further out:
     // its rows are taken on as far beyond it to either side, and its sides as far up and down.
     const float wide = screen.x * WidestMark;
-    std::vector<engine::Rect> covered;
-    if (m_Cover)
+    std::vector<engine::Rect>& covered = m_Covered.covered;
+    // The controls seldom move, and those that come and go keep their place while hidden: reading them a few times a
+    // second is enough, and far cheaper than on every try of every blow.
+    constexpr double CoverLife = 0.1;
+    const bool isStale = !(engine::GameTime() >= m_Covered.at && engine::GameTime() < m_Covered.at + CoverLife);
+    if (isStale)
+        covered.clear();
+    if (m_Cover && isStale)
         for (const engine::Rect& rect : m_Cover->CoveredRects()) {
             const engine::Rect grown = engine::Rect::FromCorners(rect.Min() - Within, rect.Max() + Within);
             engine::Vec2 low = world(grown.Min()), high = low;
@@ -168,7 +174,9 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
             const engine::Rect at = engine::Rect::FromCorners(low, high);
             covered.push_back(at.Union(at.Moved({drift, 0})));
         }
-    return {across, top, length({Step, 0, 0}) / length({0, Step, 0}), std::move(covered)};
+    if (isStale)
+        m_Covered.at = engine::GameTime();
+    return {across, top, length({Step, 0, 0}) / length({0, Step, 0}), covered};
 }
 
 std::vector<marks::Showing> PlayEffector::ShowingMarks() {

@@ -77,6 +77,11 @@ private:
     /// Those held back until they have room, oldest first.
     std::vector<Blow> m_Held;
     engine::Handle<const IStageCover> m_Cover;
+    /// What the cover hid, in the world, and the time it was read.
+    mutable struct {
+        double at = -1;
+        std::vector<engine::Rect> covered;
+    } m_Covered;
     /// How fast the stage's camera moves across, from where it was in the last frame.
     struct {
         float x = 0, speed = 0;
