@@ -78,6 +78,11 @@ void PlayEffector::OnUpdate() {
         m_Camera.since = now;
     }
     // In the order that they came, each as soon as it has room; never where it would come into another.
+    // Room comes slowly, as the marks on show rise: a few tries a second find it soon enough.
+    constexpr double TryEvery = 0.05;
+    if (m_Held.empty() || engine::GameTime() < m_NextTry)
+        return;
+    m_NextTry = engine::GameTime() + TryEvery;
     while (!m_Held.empty() && (engine::GameTime() - m_Held.front().since > LongestHold || TryShow(m_Held.front())))
         m_Held.erase(m_Held.begin());
 }

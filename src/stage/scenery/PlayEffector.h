@@ -76,6 +76,7 @@ private:
     Pool<RangeEffect> m_RangeEffects;
     /// Those held back until they have room, oldest first.
     std::vector<Blow> m_Held;
+    double m_NextTry = 0;
     engine::Handle<const IStageCover> m_Cover;
     /// What the cover hid, in the world, and the time it was read.
     mutable struct {
