@@ -1,3 +1,4 @@
+#include "engine/tween/Tweens.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Text.h"
 #include "tests/tools/TownScript.h"
@@ -117,6 +118,34 @@ TEST_F(Audit, NamesALabelThatShowsATablesWordsWithoutDeclaringThem) {
     EXPECT_THAT(found->second, HasSubstr("shows the words of quest.name_key"));
     EXPECT_THAT(found->second, HasSubstr("but declares none"));
     EXPECT_FALSE(findings.contains(name.GetObject().Path() + " words"));
+}
+
+TEST_F(Audit, FindsAStillTextThatFadesIntoWhatIsAroundIt) {
+    // Outlined white words over the sea, faint enough to be lost in it, and others as they are.
+    finger::Require("btnQuest/caption").Get<engine::Text>()->SetAlpha(0.2f);
+    // Frames are drawn for it at most about twice a second.
+    Play("wait 1");
+    EXPECT_THAT(session.GetAudit().Findings(),
+                testing::Contains(testing::Pair(finger::Require("btnQuest/caption").Path() + " fades",
+                                                HasSubstr("less than 3:1, with \"Quests\""))));
+    EXPECT_THAT(session.GetAudit().Findings(),
+                Not(testing::Contains(Key(finger::Require("btnWorldSlot/caption").Path() + " fades"))));
+}
+
+TEST_F(Audit, FindsATextThatLeavesTheScreenOnlyAtTheHeightOfItsShake) {
+    // A button near the left edge tips over and back, then rests: at rest its caption is whole, and not at the top of a
+    // swing, which lasts less than a look.
+    engine::Object& button = finger::Require("btnQuest");
+    engine::tween::Sequence(&button)
+        .Append(engine::tween::LocalRotate(button, {0, 0, -50}, 0.1f))
+        .Append(engine::tween::LocalRotate(button, {0, 0, 0}, 0.1f))
+        .AppendInterval(0.3f)
+        .SetLoops(engine::Tween::Endless);
+    Play("wait 2");
+    const std::string caption = finger::Require("btnQuest/caption").Path();
+    EXPECT_THAT(session.GetAudit().Findings(),
+                testing::Contains(testing::Pair(caption + " off the screen", HasSubstr("with \"Quests\""))));
+    EXPECT_THAT(session.GetAudit().Findings(), Not(testing::Contains(Key(caption))));
 }
 
 TEST_F(Audit, LetsPassWhatIsOnlyInMotion) {

@@ -2,6 +2,7 @@
 
 #include "app/SceneLoader.h"
 #include "engine/core/Utf8.h"
+#include "engine/render/Pixels.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Font.h"
@@ -184,7 +185,7 @@ int Audit::WrappedEastAsianTried() {
     return wrappedEastAsianTried;
 }
 
-void Audit::Look() {
+void Audit::Look(const std::function<engine::Pixels()>& paint) {
     m_EarlierSuspects = std::exchange(m_Suspects, {});
     m_EarlierTextPlaces = std::exchange(m_TextPlaces, {});
     for (const Object* scene : engine::scenes::All()) {
@@ -194,7 +195,10 @@ void Audit::Look() {
         for (const engine::Canvas* canvas : scene->GetAllInChildren<engine::Canvas>())
             LookAt(canvas->GetObject());
     }
-    m_Covers.Look(m_Findings);
+    // The contrast is read from the frame that the covers were traced from, and only then.
+    if (m_Covers.Look(m_Findings))
+        m_Contrast.Look(m_Covers.Readable(), paint, m_Findings);
+    m_Edges.Look(m_Findings);
 }
 
 void Audit::LookAt(const Object& object) {
@@ -212,8 +216,10 @@ void Audit::LookAt(const Object& object) {
         if (dynamic_cast<const UIView*>(component.get()) || dynamic_cast<const UIPanel*>(component.get()))
             m_ViewsSeen.emplace(engine::ComponentType::Of(*component).name);
     }
-    if (auto* text = object.Get<engine::Text>(); text && text->IsEnabled())
+    if (auto* text = object.Get<engine::Text>(); text && text->IsEnabled()) {
+        m_Edges.See(*text);
         TryTableRows(*text);
+    }
     if (std::string fault = FaultOf(object); !fault.empty()) {
         const std::string path = object.Path();
         if (m_EarlierSuspects[path] == fault)

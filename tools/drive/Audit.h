@@ -1,13 +1,17 @@
 #pragma once
 
+#include "tools/drive/Contrast.h"
+#include "tools/drive/OffScreen.h"
 #include "tools/drive/Overlap.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 
 namespace engine {
 class Object;
+struct Pixels;
 class Text;
 } // namespace engine
 namespace tabletexts {
@@ -21,10 +25,12 @@ struct Column;
 /// or that its scene gives one; a control that lies off the screen. A text that shows a row of a design table is tried,
 /// once at rest, with the same column of every other row, so that each text a label can hold is seen where it stands;
 /// its template must declare that column as its words. A text meant to be read must not have anything drawn over its
-/// ink, nor the tutorial's hand anything over it (`overlap::Find`).
+/// ink, nor the tutorial's hand anything over it (`overlap::Find`), nor fade into what is painted around it
+/// (`contrast::Watch`), nor leave the screen as it moves in place (`offscreen::Watch`).
 class Audit {
 public:
-    void Look();
+    /// `paint` draws the present frame, for the pixels that the contrast of texts is read from.
+    void Look(const std::function<engine::Pixels()>& paint);
 
     /// Puts each text of the column into the label in turn and adds to `findings`, as "PATH as COLUMN "WORDS"", what
     /// the audit would find wrong with it there. Leaves the last of them in the label.
@@ -56,4 +62,6 @@ private:
     std::map<std::string, std::string> m_TextPlaces, m_EarlierTextPlaces;
     std::set<std::string> m_TriedTexts;
     overlap::Watch m_Covers;
+    contrast::Watch m_Contrast;
+    offscreen::Watch m_Edges;
 };

@@ -354,6 +354,22 @@ std::string FaultOfInk(const Inked& text, const std::vector<TracedShape>& shapes
     return "";
 }
 
+/// Whether anything drawn after the text crosses its ink, an overlay laid over the screen on purpose too, its own
+/// button's look aside: what is painted around it is then not what it stands on.
+bool IsOverlaid(const Inked& text, const std::vector<TracedShape>& shapes,
+                const std::unordered_map<const Object*, Reading>& texts) {
+    const Object& own = text.button ? *text.button : text.object;
+    for (std::size_t i = text.reading.last + 1; i < shapes.size(); ++i) {
+        const TracedShape& later = shapes[i];
+        if (!later.owner || !Intersection(text.all, later.box) || later.owner->IsInside(own))
+            continue;
+        const auto found = texts.find(later.owner);
+        if (Crossing(text.reading.inks, later, found == texts.end() ? nullptr : &found->second, {}))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<Rect> overlap::GlyphInks(engine::Text& text) {
@@ -422,6 +438,10 @@ overlap::Look overlap::Find() {
             corner = glm::clamp(corner, text.all.Min(), text.all.Max());
         if (std::string fault = FaultOfInk(text, shapes, readable, owners, texts); !fault.empty())
             faults.emplace(object->Path(), std::move(fault));
+        float alpha = 0;
+        for (std::size_t i = reading.first; i <= reading.last; ++i)
+            alpha = shapes[i].owner == object ? std::max(alpha, shapes[i].alpha) : alpha;
+        look.readable.push_back({object, reading.inks, reading.shown, alpha, IsOverlaid(text, shapes, texts)});
     }
 
     for (std::size_t i = readable; pointing && i < shapes.size(); ++i) {
@@ -442,14 +462,16 @@ overlap::Look overlap::Find() {
     return look;
 }
 
-void overlap::Watch::Look(std::map<std::string, std::string>& findings) {
+bool overlap::Watch::Look(std::map<std::string, std::string>& findings) {
     if (++m_Asked % 2 != 0)
-        return;
+        return false;
     overlap::Look look = Find();
+    m_Readable = std::move(look.readable);
     m_Texts += look.texts;
     for (const auto& [path, fault] : look.faults) {
         if (const auto earlier = m_Earlier.find(path); earlier != m_Earlier.end() && earlier->second == fault)
             findings.emplace(path + " drawn over", fault);
     }
     m_Earlier = std::move(look.faults);
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace engine {
+class Object;
 class Text;
 } // namespace engine
 
@@ -24,12 +25,26 @@ std::vector<engine::Rect> GlyphInks(engine::Text& text);
 /// The same on the screen.
 std::vector<engine::Rect> GlyphInksOnScreen(engine::Text& text);
 
+/// A text meant to be read, as the frame paints it.
+struct Readable {
+    const engine::Object* object = nullptr;
+    /// Its glyphs' ink on the screen, less what a mask hides, and what all its shapes cover.
+    std::vector<engine::Rect> inks;
+    engine::Rect shown;
+    /// The greatest alpha of its shapes.
+    float alpha = 0;
+    /// Whether something drawn after it, an overlay that is laid over the screen on purpose too, crosses its ink.
+    bool overlaid = false;
+};
+
 struct Look {
     /// What is covered now, by path: "crossed by PATH at X Y ...", "crossed from under by", or "touched by the icon",
     /// for a text, "under PATH at X Y ..." for the hand.
     std::map<std::string, std::string> faults;
     /// How many texts meant to be read it looked at.
     int texts = 0;
+    /// Those texts.
+    std::vector<Readable> readable;
 };
 Look Find();
 
@@ -37,12 +52,16 @@ Look Find();
 /// that it is asked to: tracing a frame costs as much as drawing one.
 class Watch {
 public:
-    void Look(std::map<std::string, std::string>& findings);
+    /// Whether it traced the frame this time.
+    bool Look(std::map<std::string, std::string>& findings);
     int TextsSeen() const { return m_Texts; }
+    /// The texts meant to be read at the last frame that it traced.
+    const std::vector<Readable>& Readable() const { return m_Readable; }
 
 private:
     int m_Asked = 0, m_Texts = 0;
     std::map<std::string, std::string> m_Earlier;
+    std::vector<overlap::Readable> m_Readable;
 };
 
 } // namespace overlap

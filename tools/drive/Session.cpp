@@ -9,6 +9,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/Workers.h"
+#include "engine/render/Pixels.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Screen.h"
 
@@ -106,7 +107,7 @@ void Session::Step() {
     Runtime().Step(FrameTime);
     m_IsStepping = false;
     if (++m_Frames % FramesPerAudit == 0 && options.audit)
-        m_Audit.Look();
+        m_Audit.Look([this] { return Draw().ReadPixels(); });
     if (engine::Renderer::IsScreenshotRequested())
         Draw();
     // A real server answers in real time, which a time-out on the game's clock must not outrun.
