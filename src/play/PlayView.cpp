@@ -2,6 +2,7 @@
 
 #include "app/ResManager.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widget/Canvas.h"
 #include "engine/widget/Image.h"
@@ -140,37 +141,69 @@ bool PlayView::IsAutoMove() const {
     return tglAutoMove->IsOn();
 }
 
-std::vector<engine::Rect> PlayView::CoveredRects() const {
-    // Whether anything of it is painted: a graphic that is clear, or under a clear group, only takes the pointer.
-    const auto isSeen = [](const engine::Graphic& graphic) {
-        float opacity = graphic.Alpha();
-        for (const engine::Object* at = &graphic.GetObject(); at && opacity > 0; at = at->Parent())
-            for (const auto& component : at->Components())
-                if (const auto* element = dynamic_cast<const engine::CanvasElement*>(component.get());
-                    element && element->IsEnabled())
-                    opacity *= element->Opacity();
-        return graphic.IsEnabled() && opacity > 0;
-    };
-    // All four corners: a card is drawn turned.
-    const auto placeOf = [](const engine::Object& part) {
-        const engine::Rect local = part.LocalRect();
-        std::optional<engine::Rect> place;
-        for (const engine::Vec2 corner :
-             {local.Min(), local.Max(), engine::Vec2(local.x, local.Max().y), engine::Vec2(local.Max().x, local.y)}) {
-            const engine::Rect at = engine::Rect::FromCorners(engine::Canvas::LocalToScreen(part, corner),
-                                                              engine::Canvas::LocalToScreen(part, corner));
-            place = place ? place->Union(at) : at;
+namespace {
+
+/// How much the elements on it let through of what is drawn there.
+float OpacityOn(const engine::Object& object) {
+    float opacity = 1;
+    for (const auto& component : object.Components())
+        if (const auto* element = dynamic_cast<const engine::CanvasElement*>(component.get());
+            element && element->IsEnabled())
+            opacity *= element->Opacity();
+    return opacity;
+}
+
+/// Where a part's rectangle lies on the screen, all four corners of it, given where the canvas is: a card is drawn
+/// turned.
+engine::Rect ScreenPlace(const engine::Object& part, const engine::Mat4& canvasFromWorld) {
+    const engine::Mat4 onCanvas = canvasFromWorld * part.WorldMatrix();
+    const engine::Rect local = part.LocalRect();
+    std::optional<engine::Rect> place;
+    for (const engine::Vec2 corner :
+         {local.Min(), local.Max(), engine::Vec2(local.x, local.Max().y), engine::Vec2(local.Max().x, local.y)}) {
+        const engine::Vec2 at =
+            (engine::Vec2(onCanvas * engine::Vec4(corner, 0, 1)) / engine::Canvas::ScreenSize() + 0.5f) *
+            engine::screen::Size();
+        place = place ? place->Union(engine::Rect::FromCorners(at, at)) : engine::Rect::FromCorners(at, at);
+    }
+    return *place;
+}
+
+/// Adds where each graphic of the part and those within it that is painted lies on the screen, the part itself let
+/// through so much by what it lies in: a graphic that is clear, or under a clear group, only takes the pointer.
+void AddSeen(const engine::Object& part, float opacity, const engine::Mat4& canvasFromWorld,
+             std::optional<engine::Rect>& seen) {
+    opacity *= OpacityOn(part);
+    if (opacity <= 0)
+        return;
+    for (const auto& component : part.Components())
+        if (const auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
+            graphic && graphic->IsEnabled() && graphic->Alpha() > 0) {
+            const engine::Rect place = ScreenPlace(part, canvasFromWorld);
+            seen = seen ? seen->Union(place) : place;
         }
-        return *place;
-    };
+    for (const engine::Object* child : part.Children())
+        if (child->IsActive())
+            AddSeen(*child, opacity, canvasFromWorld, seen);
+}
+
+} // namespace
+
+std::vector<engine::Rect> PlayView::CoveredRects() const {
+    const engine::Canvas* canvas = GetObject().GetInParents<engine::Canvas>();
+    if (!canvas || !GetObject().IsActiveInHierarchy())
+        return {};
+    const engine::Mat4 canvasFromWorld = glm::inverse(canvas->GetObject().WorldMatrix());
+    const auto placeOf = [&](const engine::Object& part) { return ScreenPlace(part, canvasFromWorld); };
     std::vector<engine::Rect> rects;
     const auto add = [&](const engine::Object* control) {
         if (!control || !control->IsActiveInHierarchy())
             return;
+        float opacity = 1;
+        for (const engine::Object* at = control->Parent(); at && opacity > 0; at = at->Parent())
+            opacity *= OpacityOn(*at);
         std::optional<engine::Rect> covered;
-        for (const engine::Graphic* graphic : control->GetAllInChildren<engine::Graphic>())
-            if (isSeen(*graphic))
-                covered = covered ? covered->Union(placeOf(graphic->GetObject())) : placeOf(graphic->GetObject());
+        AddSeen(*control, opacity, canvasFromWorld, covered);
         if (covered)
             rects.push_back(*covered);
     };
@@ -178,13 +211,13 @@ std::vector<engine::Rect> PlayView::CoveredRects() const {
     // last showed, is kept while it is hidden.
     if (pnlEnemyName && pnlEnemyName->GetObject().IsActiveInHierarchy())
         m_EnemyNamePlace = placeOf(pnlEnemyName->GetObject());
-    if (m_EnemyNamePlace && GetObject().IsActiveInHierarchy())
+    if (m_EnemyNamePlace)
         rects.push_back(*m_EnemyNamePlace);
     // The guides come up whenever a foe goes out of sight at their side, over the numbers rising there: their place,
     // the skull and the arrow, is kept while they are hidden.
     for (const engine::Component* guide :
          std::initializer_list<const engine::Component*>{pnlEnemyGuideL, pnlEnemyGuideR})
-        if (guide && GetObject().IsActiveInHierarchy()) {
+        if (guide) {
             engine::Rect place = placeOf(guide->GetObject());
             for (const engine::Object* part : guide->GetObject().Children())
                 place = place.Union(placeOf(*part));

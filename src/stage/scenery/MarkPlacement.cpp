@@ -137,30 +137,48 @@ Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Sho
     for (const float y : ys)
         if (const auto& row = rows.emplace_back(along(y)))
             xs.insert(xs.end(), {row->first, row->second});
+    // Most rows end at the same two sides.
+    std::ranges::sort(xs);
+    xs.erase(std::ranges::unique(xs).begin(), xs.end());
 
     std::vector<std::pair<float, Vec2>> offsets;
     for (size_t i = 0; i < ys.size(); ++i)
         for (const float x : xs)
             if (rows[i] && x >= rows[i]->first && x <= rows[i]->second && !isCovered({x, ys[i]}))
                 offsets.emplace_back(glm::length(Vec2(x, ys[i] < 0 ? ys[i] * BelowCost : ys[i])), Vec2(x, ys[i]));
-    // Most are found among the first few tried, so the places are taken from a heap rather than all sorted.
-    const auto farther = [](const auto& a, const auto& b) { return a.first > b.first; };
-    std::ranges::make_heap(offsets, farther);
 
-    Place best{xy, false};
-    float bestCover = std::numeric_limits<float>::infinity();
-    for (auto end = offsets.end(); end != offsets.begin(); --end) {
-        std::pop_heap(offsets.begin(), end, farther);
-        const Vec2 offset = (end - 1)->second;
+    // How far a place comes into the sweeps, as the most it covers of any, given up once it is past `enough`. Places
+    // near each other are mostly barred by the same sweep, so the one that barred the last is tried first.
+    size_t barring = 0;
+    const auto coverAt = [&](Vec2 offset, float enough) {
         const Rect placed = at.Moved(offset);
         float cover = 0;
-        for (auto sweep = sweeps.begin(); sweep != sweeps.end() && cover < bestCover; ++sweep)
-            cover = std::max(cover, Overlap(placed, *sweep));
-        if (cover <= 1e-4f)
-            return {xy + offset, true};
-        if (cover < bestCover)
-            std::tie(best.at, bestCover) = std::pair(xy + offset, cover);
-    }
+        for (size_t i = 0; i < sweeps.size() && cover <= enough; ++i) {
+            const size_t sweep = (barring + i) % sweeps.size();
+            if (const float part = Overlap(placed, sweeps[sweep]); part > cover) {
+                cover = part;
+                if (cover > enough)
+                    barring = sweep;
+            }
+        }
+        return cover;
+    };
+    // The nearest clear place, if there is one.
+    constexpr float Clear = 1e-4f;
+    const std::pair<float, Vec2>* nearest = nullptr;
+    for (const auto& offset : offsets)
+        if ((!nearest || offset.first < nearest->first) && coverAt(offset.second, Clear) <= Clear)
+            nearest = &offset;
+    if (nearest)
+        return {xy + nearest->second, true};
+    // Else the one that comes least into them, the nearest of those that come as little.
+    Place best{xy, false};
+    float bestCover = std::numeric_limits<float>::infinity(), bestLength = 0;
+    for (const auto& [length, offset] : offsets)
+        if (const float cover = coverAt(offset, bestCover);
+            cover < bestCover || (cover == bestCover && length < bestLength)) {
+            std::tie(best.at, bestCover, bestLength) = std::tuple(xy + offset, cover, length);
+        }
     return best;
 }
 
