@@ -37,6 +37,14 @@ Rect Grown(const Rect& rect, Vec2 by) {
     return Rect::FromCorners(rect.Min() - by, rect.Max() + by);
 }
 
+/// Whether the two share some of their area, along each axis apart: told without measuring anything.
+bool Overlaps(float lowA, float highA, float lowB, float highB) {
+    return std::max(lowA, lowB) < std::min(highA, highB);
+}
+bool Overlaps(const Rect& a, const Rect& b) {
+    return Overlaps(a.x, a.Max().x, b.x, b.Max().x) && Overlaps(a.y, a.Max().y, b.y, b.Max().y);
+}
+
 /// The part of the smaller of the two that the other covers.
 float Overlap(const Rect& a, const Rect& b) {
     const float smaller = std::min(Area(a), Area(b));
@@ -83,9 +91,10 @@ namespace {
 // can be slid towards the blow until each of its coordinates is either the blow's or one at which it touches a grown
 // sweep, the edge of the sight on its row or what covers the picture; so only those are tried, nearest first, and none
 // that lies under a cover at any height of its rise.
-/// The same, with a mark that goes no further to a side than `side`, nor up than `above`.
+/// The same, with a mark that goes no further to a side than `side`, nor up than `above`; where none is clear, the one
+/// that comes least into the others only if `orLeast`, else the blow's own.
 Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view,
-                      float side, float above) {
+                      float side, float above, bool orLeast) {
     const Rect at = ink.Moved(xy);
     const float rise = Risen(1).y;
     // How far it may go along a row, measured from the blow: near it, and wholly in sight all the way up. The bend
@@ -114,10 +123,6 @@ Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Sho
     std::vector<Rect> covers;
     std::ranges::copy_if(view.covered, std::back_inserter(covers),
                          [&](const Rect& cover) { return Gap(reach, cover) < 0; });
-    const auto isCovered = [&](Vec2 offset) {
-        const Rect placed = risen.Moved(offset);
-        return std::ranges::any_of(covers, [&](const Rect& cover) { return Gap(placed, cover) < 0; });
-    };
     for (const Rect& cover : covers) {
         xs.insert(xs.end(), {cover.Min().x - risen.Max().x, cover.Max().x - risen.Min().x});
         ys.insert(ys.end(), {cover.Min().y - risen.Max().y, cover.Max().y - risen.Min().y});
@@ -142,10 +147,21 @@ Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Sho
     xs.erase(std::ranges::unique(xs).begin(), xs.end());
 
     std::vector<std::pair<float, Vec2>> offsets;
-    for (size_t i = 0; i < ys.size(); ++i)
+    std::vector<Rect> onRow;
+    for (size_t i = 0; i < ys.size(); ++i) {
+        if (!rows[i])
+            continue;
+        // Only the covers that the rise from this row passes lie in the way of its places.
+        const Rect row = risen.Moved({0, ys[i]});
+        onRow.clear();
+        std::ranges::copy_if(covers, std::back_inserter(onRow),
+                             [&](const Rect& cover) { return Overlaps(row.y, row.Max().y, cover.y, cover.Max().y); });
         for (const float x : xs)
-            if (rows[i] && x >= rows[i]->first && x <= rows[i]->second && !isCovered({x, ys[i]}))
+            if (x >= rows[i]->first && x <= rows[i]->second && std::ranges::none_of(onRow, [&](const Rect& cover) {
+                    return Overlaps(risen.Moved({x, ys[i]}), cover);
+                }))
                 offsets.emplace_back(glm::length(Vec2(x, ys[i] < 0 ? ys[i] * BelowCost : ys[i])), Vec2(x, ys[i]));
+    }
 
     // How far a place comes into the sweeps, as the most it covers of any, given up once it is past `enough`. Places
     // near each other are mostly barred by the same sweep, so the one that barred the last is tried first.
@@ -155,6 +171,9 @@ Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Sho
         float cover = 0;
         for (size_t i = 0; i < sweeps.size() && cover <= enough; ++i) {
             const size_t sweep = (barring + i) % sweeps.size();
+            // Most lie wholly to a side of it.
+            if (!Overlaps(placed, sweeps[sweep]))
+                continue;
             if (const float part = Overlap(placed, sweeps[sweep]); part > cover) {
                 cover = part;
                 if (cover > enough)
@@ -173,6 +192,8 @@ Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Sho
         return {xy + nearest->second, true};
     // Else the one that comes least into them, the nearest of those that come as little.
     Place best{xy, false};
+    if (!orLeast)
+        return best;
     float bestCover = std::numeric_limits<float>::infinity(), bestLength = 0;
     for (const auto& [length, offset] : offsets)
         if (const float cover = coverAt(offset, bestCover);
@@ -186,11 +207,11 @@ Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Sho
 
 // Where no place near the blow is clear, one further up may be, or else one further in.
 Place FreePlace(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view) {
-    const Place near = FreePlaceWithin(xy, ink, digit, showing, view, Side, Above);
+    const Place near = FreePlaceWithin(xy, ink, digit, showing, view, Side, Above, true);
     if (near.isClear)
         return near;
     for (const auto [side, above] : {std::pair(Side, FarAbove), std::pair(Anywhere, Anywhere)})
-        if (const Place far = FreePlaceWithin(xy, ink, digit, showing, view, side, above); far.isClear)
+        if (const Place far = FreePlaceWithin(xy, ink, digit, showing, view, side, above, false); far.isClear)
             return far;
     return near;
 }

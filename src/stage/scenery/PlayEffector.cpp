@@ -166,14 +166,16 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
                 for (const float y : {grown.Min().y, grown.Max().y}) {
                     const float x =
                         std::clamp(engine::Lerp(grown.Min().x - wide, grown.Max().x + wide, along), 0.f, screen.x);
-                    low.y = std::min(low.y, world({x, y}).y);
-                    high.y = std::max(high.y, world({x, y}).y);
+                    const float atY = world({x, y}).y;
+                    low.y = std::min(low.y, atY);
+                    high.y = std::max(high.y, atY);
                 }
                 for (const float x : {grown.Min().x, grown.Max().x}) {
                     const float y =
                         std::clamp(engine::Lerp(grown.Min().y - wide, grown.Max().y + wide, along), 0.f, screen.y);
-                    low.x = std::min(low.x, world({x, y}).x);
-                    high.x = std::max(high.x, world({x, y}).x);
+                    const float atX = world({x, y}).x;
+                    low.x = std::min(low.x, atX);
+                    high.x = std::max(high.x, atX);
                 }
             }
             const engine::Rect at = engine::Rect::FromCorners(low, high);
