@@ -5,6 +5,8 @@
 #include "stage/scenery/HitEffect.h"
 #include "stage/scenery/StageCover.h"
 
+#include <array>
+
 /// The effects of a fight. Each kind comes from a fixed pool whose copies are used in turn, finished or not; a pool
 /// without its base shows nothing.
 class PlayEffector : public engine::Component {
@@ -78,11 +80,16 @@ private:
     std::vector<Blow> m_Held;
     double m_NextTry = 0;
     engine::Handle<const IStageCover> m_Cover;
-    /// What the cover hid, in the world, and the time it was read.
+    /// What the bent picture showed, in the world and taken from the camera: where three points of the screen showed
+    /// the plane, the sides of the sight on each row and its top, and what the cover hid, as it was on the screen when
+    /// last read, at that time, and in the world.
     mutable struct {
-        double at = -1;
-        std::vector<engine::Rect> covered;
-    } m_Covered;
+        std::array<engine::Vec2, 3> probes{};
+        std::vector<std::array<engine::Vec2, 2>> sides;
+        float top = 0;
+        double coverAt = -1;
+        std::vector<engine::Rect> onScreen, covered;
+    } m_Picture;
     /// How fast the stage's camera moves across, from where it was in the last frame.
     struct {
         float x = 0, speed = 0;
