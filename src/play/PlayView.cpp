@@ -2,7 +2,9 @@
 
 #include "app/ResManager.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widget/Canvas.h"
 #include "engine/widget/Image.h"
 #include "engine/widget/Joystick.h"
 #include "play/FloorLvPanel.h"
@@ -137,6 +139,97 @@ std::optional<engine::Vec2> PlayView::JoystickDirection() const {
 
 bool PlayView::IsAutoMove() const {
     return tglAutoMove->IsOn();
+}
+
+namespace {
+
+/// How much the elements on it let through of what is drawn there.
+float OpacityOn(const engine::Object& object) {
+    float opacity = 1;
+    for (const auto& component : object.Components())
+        if (const auto* element = dynamic_cast<const engine::CanvasElement*>(component.get());
+            element && element->IsEnabled())
+            opacity *= element->Opacity();
+    return opacity;
+}
+
+/// Where a part's rectangle lies on the screen, all four corners of it, given where the canvas is: a card is drawn
+/// turned.
+engine::Rect ScreenPlace(const engine::Object& part, const engine::Mat4& canvasFromWorld) {
+    const engine::Mat4 onCanvas = canvasFromWorld * part.WorldMatrix();
+    const engine::Rect local = part.LocalRect();
+    std::optional<engine::Rect> place;
+    for (const engine::Vec2 corner :
+         {local.Min(), local.Max(), engine::Vec2(local.x, local.Max().y), engine::Vec2(local.Max().x, local.y)}) {
+        const engine::Vec2 at =
+            (engine::Vec2(onCanvas * engine::Vec4(corner, 0, 1)) / engine::Canvas::ScreenSize() + 0.5f) *
+            engine::screen::Size();
+        place = place ? place->Union(engine::Rect::FromCorners(at, at)) : engine::Rect::FromCorners(at, at);
+    }
+    return *place;
+}
+
+/// Adds where each graphic of the part and those within it that is painted lies on the screen, the part itself let
+/// through so much by what it lies in: a graphic that is clear, or under a clear group, only takes the pointer.
+void AddSeen(const engine::Object& part, float opacity, const engine::Mat4& canvasFromWorld,
+             std::optional<engine::Rect>& seen) {
+    opacity *= OpacityOn(part);
+    if (opacity <= 0)
+        return;
+    for (const auto& component : part.Components())
+        if (const auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
+            graphic && graphic->IsEnabled() && graphic->Alpha() > 0) {
+            const engine::Rect place = ScreenPlace(part, canvasFromWorld);
+            seen = seen ? seen->Union(place) : place;
+        }
+    for (const engine::Object* child : part.Children())
+        if (child->IsActive())
+            AddSeen(*child, opacity, canvasFromWorld, seen);
+}
+
+} // namespace
+
+std::vector<engine::Rect> PlayView::CoveredRects() const {
+    const engine::Canvas* canvas = GetObject().GetInParents<engine::Canvas>();
+    if (!canvas || !GetObject().IsActiveInHierarchy())
+        return {};
+    const engine::Mat4 canvasFromWorld = glm::inverse(canvas->GetObject().WorldMatrix());
+    const auto placeOf = [&](const engine::Object& part) { return ScreenPlace(part, canvasFromWorld); };
+    std::vector<engine::Rect> rects;
+    const auto add = [&](const engine::Object* control) {
+        if (!control || !control->IsActiveInHierarchy())
+            return;
+        float opacity = 1;
+        for (const engine::Object* at = control->Parent(); at && opacity > 0; at = at->Parent())
+            opacity *= OpacityOn(*at);
+        std::optional<engine::Rect> covered;
+        AddSeen(*control, opacity, canvasFromWorld, covered);
+        if (covered)
+            rects.push_back(*covered);
+    };
+    // The foe's name comes up at the first blow on each, over the numbers that are rising then: its place, where it
+    // last showed, is kept while it is hidden.
+    if (pnlEnemyName && pnlEnemyName->GetObject().IsActiveInHierarchy())
+        m_EnemyNamePlace = placeOf(pnlEnemyName->GetObject());
+    if (m_EnemyNamePlace)
+        rects.push_back(*m_EnemyNamePlace);
+    // The guides come up whenever a foe goes out of sight at their side, over the numbers rising there: their place,
+    // the skull and the arrow, is kept while they are hidden.
+    for (const engine::Component* guide :
+         std::initializer_list<const engine::Component*>{pnlEnemyGuideL, pnlEnemyGuideR})
+        if (guide) {
+            engine::Rect place = placeOf(guide->GetObject());
+            for (const engine::Object* part : guide->GetObject().Children())
+                place = place.Union(placeOf(*part));
+            rects.push_back(place);
+        }
+    for (const engine::Object* control : {imgLifeFrame.Get(), imgPausePlate.Get()})
+        add(control);
+    for (const engine::Component* control : std::initializer_list<const engine::Component*>{
+             pnlCoins, btnTutoHint, btnShare, btnPause, btnStack, pnlSkillCards, m_JoyStick, btnAttack, pnlAutoMove,
+             btnFast, pnlFast, pnlMoveHint, pnlNotice, pnlFloorLv})
+        add(control ? &control->GetObject() : nullptr);
+    return rects;
 }
 
 void PlayView::SetEnemyGuides(bool isVisibleLeft, bool isVisibleRight) {

@@ -57,6 +57,8 @@ public:
     bool IsAutoMove() const override;
     void SetEnemyGuides(bool isVisibleLeft, bool isVisibleRight) override;
     bool SetSpeedBuff(const BuffTimeInfo& speedBuff) override;
+    /// Each control drawn over the stage that shows now, as far as its visible parts reach.
+    std::vector<engine::Rect> CoveredRects() const override;
 
     void SetLifeGauge(const PlayerStatus& player);
     void SetGold(int gold);
@@ -132,6 +134,8 @@ private:
 
     RowList<SkillCardPanel> m_SkillCardPanelList;
     engine::Tween m_EnemyNameSequence;
+    /// Where the foe's name last showed, on the screen.
+    mutable std::optional<engine::Rect> m_EnemyNamePlace;
     bool m_IsMoveHintNow = false;
     bool m_IsVisibleEnemyGuideRight = false;
     bool m_IsVisibleEnemyGuideLeft = false;

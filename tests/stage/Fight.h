@@ -123,6 +123,7 @@ private:
     bool IsAutoMove() const override { return isAuto; }
     void SetEnemyGuides(bool, bool) override {}
     bool SetSpeedBuff(const BuffTimeInfo&) override { return false; }
+    std::vector<engine::Rect> CoveredRects() const override { return {}; }
     bool HasShotGold() const override { return shotsLeft > 0; }
     void ConsumeShotGold(int shotCount) override { shotsLeft -= shotCount; }
     void MoveInArea(float) override {}

@@ -161,9 +161,11 @@ void Bench::WatchMarksApart(const Session::Options& options, const std::string& 
     write("mark_gap_vs_least", heavy.GapVsLeast());
     write("marks_on_show", heavy.mostOnShow);
     write("marks_off_screen", heavy.offScreen);
+    write("marks_hidden", heavy.hidden);
     write("edge_mark_gap_vs_least", std::min(left.GapVsLeast(), right.GapVsLeast()));
     write("edge_marks_on_show", std::min(left.mostOnShow, right.mostOnShow));
     write("edge_marks_off_screen", left.offScreen + right.offScreen);
+    write("edge_marks_hidden", left.hidden + right.hidden);
     out.close();
     _exit(out ? 0 : 1);
 }
@@ -187,6 +189,7 @@ std::vector<Figure> Bench::MarkFigures(const std::string& shape) {
         {"mark_gap_vs_least", {AtLeast, 1}},  {"marks_on_show", {AtLeast, 2}},
         {"marks_off_screen", {AtMost, 0}},    {"edge_mark_gap_vs_least", {AtLeast, 1}},
         {"edge_marks_on_show", {AtLeast, 2}}, {"edge_marks_off_screen", {AtMost, 0}},
+        {"marks_hidden", {AtMost, 0}},        {"edge_marks_hidden", {AtMost, 0}},
     };
     std::vector<Figure> figures;
     std::ifstream in(file);

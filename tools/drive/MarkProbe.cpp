@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/widget/Canvas.h"
+#include "screens/effects/HomeEffectCache.h"
 #include "stage/chara/CharaAnimation.h"
 #include "stage/chara/CharaHealth.h"
 #include "stage/chara/EnemyAction.h"
@@ -38,6 +39,15 @@ std::vector<Vec2> Outline(const Rect& rect) {
             points.push_back(rect.Min() + point * rect.Size());
     }
     return points;
+}
+
+/// The name of a control of a canvas, from the canvas down to the part that is drawn.
+std::string ControlName(const engine::Object& part) {
+    std::string name = part.Name();
+    for (const engine::Object* parent = part.Parent(); parent && parent->Parent() && !parent->Get<engine::Canvas>();
+         parent = parent->Parent())
+        name = parent->Name() + "/" + name;
+    return name;
 }
 
 } // namespace
@@ -147,7 +157,8 @@ std::optional<Rect> MarkProbe::InkOf(const TracedShape& shape) {
     return Rect::FromCorners(glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d)));
 }
 
-std::vector<MarkProbe::Painted> MarkProbe::PaintedMarks(const PlayEffector& effector, const engine::Camera& camera) {
+std::vector<MarkProbe::Painted> MarkProbe::PaintedMarks(const PlayEffector& effector, const engine::Camera& camera,
+                                                        const std::vector<TracedShape>& shapes) {
     std::vector<Painted> painted;
     std::unordered_map<const engine::Object*, size_t> marks;
     for (DamageEffect* each : effector.GetObject().GetAllInChildren<DamageEffect>()) {
@@ -166,10 +177,12 @@ std::vector<MarkProbe::Painted> MarkProbe::PaintedMarks(const PlayEffector& effe
                 return &painted[found->second];
         return nullptr;
     };
-    for (const TracedShape& shape : engine::Renderer::Trace(&camera))
-        if (Painted* mark = owner(shape.owner))
-            if (const std::optional<Rect> ink = InkOf(shape))
+    for (size_t i = 0; i < shapes.size(); ++i)
+        if (Painted* mark = owner(shapes[i].owner))
+            if (const std::optional<Rect> ink = InkOf(shapes[i])) {
                 mark->ink = mark->ink ? mark->ink->Union(*ink) : *ink;
+                mark->last = i;
+            }
     return painted;
 }
 
@@ -186,8 +199,36 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
                unitsPerPixel;
     };
     const Rect screen{0, 0, engine::Canvas::Width, float(engine::screen::Height()) * unitsPerPixel};
+    const std::vector<TracedShape> shapes = engine::Renderer::Trace(camera);
+    // What the interface paints over the stage, in the order painted, with its ink on the screen: all but the coins and
+    // icons that fly from the fight to their counters, which pass over in a moment and hide nothing, and the logo of
+    // the area won or lost, which the view lays over the whole stage once the fight is over, its controls put away.
+    const auto isEndLogo = [](const engine::Object& part) {
+        for (const engine::Object* at = &part; at; at = at->Parent())
+            if (at->Name() == "pnlVictory" || at->Name() == "pnlFailed")
+                return true;
+        return false;
+    };
+    // The shapes' boxes are cheap to compare; their ink is read only where a box reaches a mark, once a look.
+    const auto inUnits = [unitsPerPixel](const Rect& pixels) {
+        return Rect::FromCorners(pixels.Min() * unitsPerPixel, pixels.Max() * unitsPerPixel);
+    };
+    std::vector<size_t> controls;
+    for (size_t i = 0; i < shapes.size(); ++i)
+        if (const engine::Object* part = shapes[i].owner; part && shapes[i].alpha > 0 &&
+                                                          part->GetInParents<engine::Canvas>() &&
+                                                          !part->GetInParents<HomeEffectCache>() && !isEndLogo(*part))
+            controls.push_back(i);
+    std::unordered_map<size_t, std::optional<Rect>> controlInks;
+    const auto controlInk = [&](size_t i) -> const std::optional<Rect>& {
+        auto [found, isNew] = controlInks.try_emplace(i);
+        if (isNew)
+            if (const std::optional<Rect> ink = InkOf(shapes[i]))
+                found->second = inUnits(*ink);
+        return found->second;
+    };
     std::vector<marks::Ink> inks;
-    for (const Painted& mark : PaintedMarks(*effector, *camera)) {
+    for (const Painted& mark : PaintedMarks(*effector, *camera, shapes)) {
         const std::optional<marks::Showing> showing = mark.effect->Showing();
         // One on show that paints nothing, while it is still far from faded, lies wholly off the screen.
         constexpr float StillSeen = 0.9f;
@@ -201,6 +242,22 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
                 shown = shown ? shown->Union(at) : at;
             }
         }
+        // Crossed by a control drawn after it, it reads as less than it is, as one cut by the edge does.
+        if (shown && showing)
+            for (const size_t order : controls) {
+                if (order <= mark.last || marks::Gap(*shown, inUnits(shapes[order].box)) >= 0)
+                    continue;
+                const std::optional<Rect>& ink = controlInk(order);
+                if (ink && marks::Gap(*shown, *ink) < 0) {
+                    const Rect& under = *ink;
+                    if (m_Hidden.insert({mark.effect, showing->start.x, showing->start.y}).second)
+                        ++m_Figures.hidden;
+                    if (!m_Figures.firstHidden)
+                        m_Figures.firstHidden =
+                            Figures::Hidden{session.PlayedSeconds(), *shown, under, ControlName(*shapes[order].owner)};
+                    break;
+                }
+            }
         const bool isWhole = shown && shown->Min().x >= screen.x && shown->Min().y >= screen.y &&
                              shown->Max().x <= screen.Max().x && shown->Max().y <= screen.Max().y;
         if (isWhole || !showing)
@@ -253,6 +310,14 @@ std::optional<std::string> MarkProbe::Figures::Fault(int least) const {
                                         firstOff->ink->Min().y, firstOff->ink->Max().x, firstOff->ink->Max().y)
                           : std::string("it painted nothing");
         return fmt::format("{} marks ran off the screen, the first at {:.1f} s: {}", offScreen, firstOff->at, ink);
+    }
+    if (firstHidden) {
+        const Rect &ink = firstHidden->ink, &under = firstHidden->under;
+        return fmt::format(
+            "{} marks lay under the controls, the first at {:.1f} s: its ink at {:.1f}, {:.1f} to {:.1f}, "
+            "{:.1f} under {} at {:.1f}, {:.1f} to {:.1f}, {:.1f}",
+            hidden, firstHidden->at, ink.Min().x, ink.Min().y, ink.Max().x, ink.Max().y, firstHidden->control,
+            under.Min().x, under.Min().y, under.Max().x, under.Max().y);
     }
     if (GapVsLeast() < 1)
         return fmt::format("two marks came {:.2f} units apart at {:.1f} s, closer than a third of a digit, {:.2f}",

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <unordered_map>
 
 class DamageEffect;
@@ -19,8 +20,8 @@ struct TracedShape;
 } // namespace engine
 
 /// Watches the numbers and marks of a fight frame by frame, as the frame paints them: how close the inks of any two on
-/// show come, against the gap that they are meant to keep, and whether any leaves the screen, in canvas units as the
-/// player sees them, through the bend of the horizon.
+/// show come, against the gap that they are meant to keep, whether any leaves the screen, and whether any lies under a
+/// control drawn over the stage after it, in canvas units as the player sees them, through the bend of the horizon.
 class MarkProbe {
 public:
     /// What two marks on show must keep clear between their inks, as a part of the height of a digit of the smaller.
@@ -53,6 +54,15 @@ public:
             std::optional<engine::Rect> ink;
         };
         std::optional<OffScreen> firstOff;
+        /// How many marks lay in part under a shape of the interface drawn after them, at any time while they showed.
+        int hidden = 0;
+        /// The first seen to, and when; where its ink was, and the control that it lay under.
+        struct Hidden {
+            double at = 0;
+            engine::Rect ink, under;
+            std::string control;
+        };
+        std::optional<Hidden> firstHidden;
 
         /// The closest gap against the one to keep: below 1 when it falls short, 0 when no two showed at once.
         double GapVsLeast() const;
@@ -74,10 +84,13 @@ private:
     struct Painted {
         const DamageEffect* effect = nullptr;
         std::optional<engine::Rect> ink;
+        /// Where in the frame's painting order its last shape is.
+        size_t last = 0;
         /// The height of a digit of its text.
         float digit = 0;
     };
-    std::vector<Painted> PaintedMarks(const PlayEffector& effector, const engine::Camera& camera);
+    std::vector<Painted> PaintedMarks(const PlayEffector& effector, const engine::Camera& camera,
+                                      const std::vector<engine::TracedShape>& shapes);
     /// Where the shape's texture is not clear, on the screen; none where it is clear throughout.
     std::optional<engine::Rect> InkOf(const engine::TracedShape& shape);
     /// The alpha of a texture's picture, top row first, kept with the texture.
@@ -92,5 +105,7 @@ private:
     Figures m_Figures;
     /// Of the marks that left the screen, each with where it began.
     std::set<std::tuple<const DamageEffect*, float, float>> m_Left;
+    /// Of the marks that lay under a control, each with where it began.
+    std::set<std::tuple<const DamageEffect*, float, float>> m_Hidden;
     std::unordered_map<const void*, Alpha> m_Alphas;
 };

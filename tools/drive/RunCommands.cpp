@@ -104,7 +104,8 @@ void WatchMarks(Session& session, const Words& words, MarkProbe::Field field = M
         shot = std::filesystem::path(session.options.shotFolder.value_or(".")) / words[2];
     const MarkProbe::Figures measured = MarkProbe::Watch(session, words.Seconds(0), field, shot);
     const marks::Closest& closest = measured.closest;
-    std::cout << fmt::format("marks: at most {} on show, {} off the screen, ", measured.mostOnShow, measured.offScreen)
+    std::cout << fmt::format("marks: at most {} on show, {} off the screen, {} under the controls, ",
+                             measured.mostOnShow, measured.offScreen, measured.hidden)
               << (closest.seen ? fmt::format("the closest {:.2f} units apart against {:.2f} at {:.1f} s\n", closest.gap,
                                              closest.digit * MarkProbe::LeastGapOfDigit, measured.closestAt)
                                : "never two at once\n");
@@ -124,12 +125,12 @@ void AddRunCommands(Script& script) {
         StartRun(script.session, [&](int partyNo) { AppModel::Instance().SetPlayTowerParams(words.Int(0), partyNo); });
     });
     script.Add("tap-token", "tap the flying time bonus", [&script](const Words&) { TapToken(script.session); });
-    script.Add(
-        "marks SECONDS LEAST [FILE.png]",
-        "play on; fail when two of a fight's numbers and marks come closer than a third of a digit's height, "
-        "when one leaves the screen, or when never LEAST of them show at once. The picture is of the first frame "
-        "with the most of them",
-        [&script](const Words& words) { WatchMarks(script.session, words); });
+    script.Add("marks SECONDS LEAST [FILE.png]",
+               "play on; fail when two of a fight's numbers and marks come closer than a third of a digit's height, "
+               "when one leaves the screen or lies under a control drawn over the stage, or when never LEAST of them "
+               "show at once. The picture is of the first frame "
+               "with the most of them",
+               [&script](const Words& words) { WatchMarks(script.session, words); });
     for (const bool right : {false, true})
         script.Add(
             fmt::format("marks-{} SECONDS LEAST [FILE.png]", right ? "right" : "left"),

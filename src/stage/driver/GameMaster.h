@@ -154,6 +154,8 @@ private:
 
     void SetArea(const DBTWorld& world, const MapAreaInfo& mapArea, int extendLv);
     void SetTowerStage(const DungeonInfo& floor);
+    /// The numbers and marks of the fight keep out from under the play view's controls.
+    void CoverEffects() const;
     void PrepareLeader(float moveCost) const;
     void ReleaseEnemies();
     void SetupEnemyEvents();

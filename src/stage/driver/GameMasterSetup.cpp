@@ -5,10 +5,12 @@
 #include "stage/chara/PlayerAction.h"
 #include "stage/driver/GameMaster.h"
 #include "stage/driver/PlayStage.h"
+#include "stage/scenery/PlayEffector.h"
 
 bool GameMaster::SetupPlayStage(const DBTWorld& world, int mapNo) {
     if (!m_PlayStage)
         return false;
+    CoverEffects();
     m_IsExploreInTower = false;
     const WorldModel& model = WorldModel::Instance();
     const std::optional<MapAreaInfo> mapArea = model.GetMapAreaInfo(mapNo);
@@ -39,6 +41,7 @@ void GameMaster::SetArea(const DBTWorld& world, const MapAreaInfo& mapArea, int 
 bool GameMaster::SetupTowerStage(const DungeonInfo& floor) {
     if (!m_PlayStage)
         return false;
+    CoverEffects();
     m_IsExploreInTower = true;
     m_IsFinished = false;
     SetTowerStage(floor);
@@ -59,6 +62,11 @@ void GameMaster::SetTowerStage(const DungeonInfo& floor) {
             floor.IsBossFloor() ? EnemyModel::Instance().PickupAreaBoss(floor.area.area_id, lv) : std::nullopt)
         m_PlayStage->SpawnBoss(*m_Player, lv, boss->enemy_id, boss->GetLife(lv), m_Enemies);
     SetupEnemyEvents();
+}
+
+void GameMaster::CoverEffects() const {
+    if (PlayEffector* effector = Effector())
+        effector->SetCover(playView);
 }
 
 void GameMaster::PrepareLeader(float moveCost) const {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "stage/scenery/StageCover.h"
 
 #include <optional>
 
 struct BuffTimeInfo;
 
-/// What the stage driver asks of the play scene's view.
-class IPlayView {
+/// What the stage driver asks of the play scene's view, which draws its controls over the stage.
+class IPlayView : public IStageCover {
 public:
     /// A popup is open, and the leader does nothing.
     virtual bool IsControlLocked() const = 0;

@@ -3,6 +3,9 @@
 #include "engine/tween/Ease.h"
 #include "stage/scenery/DamageEffect.h"
 
+#include <algorithm>
+#include <iterator>
+
 using engine::Rect;
 using engine::Vec2;
 
@@ -32,6 +35,14 @@ float OverlapArea(const Rect& a, const Rect& b) {
 
 Rect Grown(const Rect& rect, Vec2 by) {
     return Rect::FromCorners(rect.Min() - by, rect.Max() + by);
+}
+
+/// Whether the two share some of their area, along each axis apart: told without measuring anything.
+bool Overlaps(float lowA, float highA, float lowB, float highB) {
+    return std::max(lowA, lowB) < std::min(highA, highB);
+}
+bool Overlaps(const Rect& a, const Rect& b) {
+    return Overlaps(a.x, a.Max().x, b.x, b.Max().x) && Overlaps(a.y, a.Max().y, b.y, b.Max().y);
 }
 
 /// The part of the smaller of the two that the other covers.
@@ -78,10 +89,12 @@ namespace {
 // Each sweep is grown all round by the clearance kept from that mark, across by as much more as the picture shows it
 // narrower, so a place is free where the ink covers none of the grown sweeps. The nearest free place, if there is one,
 // can be slid towards the blow until each of its coordinates is either the blow's or one at which it touches a grown
-// sweep or the edge of the sight on its row; so only those are tried, nearest first.
-/// The same, with a mark that goes no further to a side than `side`, nor up than `above`.
+// sweep, the edge of the sight on its row or what covers the picture; so only those are tried, nearest first, and none
+// that lies under a cover at any height of its rise.
+/// The same, with a mark that goes no further to a side than `side`, nor up than `above`; where none is clear, the one
+/// that comes least into the others only if `orLeast`, else the blow's own.
 Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view,
-                      float side, float above) {
+                      float side, float above, bool orLeast) {
     const Rect at = ink.Moved(xy);
     const float rise = Risen(1).y;
     // How far it may go along a row, measured from the blow: near it, and wholly in sight all the way up. The bend
@@ -103,6 +116,17 @@ Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Sho
 
     std::vector<Rect> sweeps;
     std::vector<float> xs{0}, ys{0, -Below, above};
+    // Beside or beneath what covers the picture: its ink, at every height that it rises through, is hidden there.
+    const Rect risen = at.Union(at.Moved(Risen(1)));
+    // Only those within its reach count; the rest would only add places to try.
+    const Rect reach = Rect::FromCorners(risen.Min() - Vec2(side, Below), risen.Max() + Vec2(side, above));
+    std::vector<Rect> covers;
+    std::ranges::copy_if(view.covered, std::back_inserter(covers),
+                         [&](const Rect& cover) { return Gap(reach, cover) < 0; });
+    for (const Rect& cover : covers) {
+        xs.insert(xs.end(), {cover.Min().x - risen.Max().x, cover.Max().x - risen.Min().x});
+        ys.insert(ys.end(), {cover.Min().y - risen.Max().y, cover.Max().y - risen.Min().y});
+    }
     if (std::isfinite(view.top))
         ys.push_back(std::clamp(view.top - at.Max().y - rise, -Below, above));
     for (const Showing& mark : showing) {
@@ -118,30 +142,64 @@ Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Sho
     for (const float y : ys)
         if (const auto& row = rows.emplace_back(along(y)))
             xs.insert(xs.end(), {row->first, row->second});
+    // Most rows end at the same two sides.
+    std::ranges::sort(xs);
+    xs.erase(std::ranges::unique(xs).begin(), xs.end());
 
     std::vector<std::pair<float, Vec2>> offsets;
-    for (size_t i = 0; i < ys.size(); ++i)
+    std::vector<Rect> onRow;
+    for (size_t i = 0; i < ys.size(); ++i) {
+        if (!rows[i])
+            continue;
+        // Only the covers that the rise from this row passes lie in the way of its places.
+        const Rect row = risen.Moved({0, ys[i]});
+        onRow.clear();
+        std::ranges::copy_if(covers, std::back_inserter(onRow),
+                             [&](const Rect& cover) { return Overlaps(row.y, row.Max().y, cover.y, cover.Max().y); });
         for (const float x : xs)
-            if (rows[i] && x >= rows[i]->first && x <= rows[i]->second)
+            if (x >= rows[i]->first && x <= rows[i]->second && std::ranges::none_of(onRow, [&](const Rect& cover) {
+                    return Overlaps(risen.Moved({x, ys[i]}), cover);
+                }))
                 offsets.emplace_back(glm::length(Vec2(x, ys[i] < 0 ? ys[i] * BelowCost : ys[i])), Vec2(x, ys[i]));
-    // Most are found among the first few tried, so the places are taken from a heap rather than all sorted.
-    const auto farther = [](const auto& a, const auto& b) { return a.first > b.first; };
-    std::ranges::make_heap(offsets, farther);
+    }
 
-    Place best{xy, false};
-    float bestCover = std::numeric_limits<float>::infinity();
-    for (auto end = offsets.end(); end != offsets.begin(); --end) {
-        std::pop_heap(offsets.begin(), end, farther);
-        const Vec2 offset = (end - 1)->second;
+    // How far a place comes into the sweeps, as the most it covers of any, given up once it is past `enough`. Places
+    // near each other are mostly barred by the same sweep, so the one that barred the last is tried first.
+    size_t barring = 0;
+    const auto coverAt = [&](Vec2 offset, float enough) {
         const Rect placed = at.Moved(offset);
         float cover = 0;
-        for (auto sweep = sweeps.begin(); sweep != sweeps.end() && cover < bestCover; ++sweep)
-            cover = std::max(cover, Overlap(placed, *sweep));
-        if (cover <= 1e-4f)
-            return {xy + offset, true};
-        if (cover < bestCover)
-            std::tie(best.at, bestCover) = std::pair(xy + offset, cover);
-    }
+        for (size_t i = 0; i < sweeps.size() && cover <= enough; ++i) {
+            const size_t sweep = (barring + i) % sweeps.size();
+            // Most lie wholly to a side of it.
+            if (!Overlaps(placed, sweeps[sweep]))
+                continue;
+            if (const float part = Overlap(placed, sweeps[sweep]); part > cover) {
+                cover = part;
+                if (cover > enough)
+                    barring = sweep;
+            }
+        }
+        return cover;
+    };
+    // The nearest clear place, if there is one.
+    constexpr float Clear = 1e-4f;
+    const std::pair<float, Vec2>* nearest = nullptr;
+    for (const auto& offset : offsets)
+        if ((!nearest || offset.first < nearest->first) && coverAt(offset.second, Clear) <= Clear)
+            nearest = &offset;
+    if (nearest)
+        return {xy + nearest->second, true};
+    // Else the one that comes least into them, the nearest of those that come as little.
+    Place best{xy, false};
+    if (!orLeast)
+        return best;
+    float bestCover = std::numeric_limits<float>::infinity(), bestLength = 0;
+    for (const auto& [length, offset] : offsets)
+        if (const float cover = coverAt(offset, bestCover);
+            cover < bestCover || (cover == bestCover && length < bestLength)) {
+            std::tie(best.at, bestCover, bestLength) = std::tuple(xy + offset, cover, length);
+        }
     return best;
 }
 
@@ -149,11 +207,11 @@ Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Sho
 
 // Where no place near the blow is clear, one further up may be, or else one further in.
 Place FreePlace(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view) {
-    const Place near = FreePlaceWithin(xy, ink, digit, showing, view, Side, Above);
+    const Place near = FreePlaceWithin(xy, ink, digit, showing, view, Side, Above, true);
     if (near.isClear)
         return near;
     for (const auto [side, above] : {std::pair(Side, FarAbove), std::pair(Anywhere, Anywhere)})
-        if (const Place far = FreePlaceWithin(xy, ink, digit, showing, view, side, above); far.isClear)
+        if (const Place far = FreePlaceWithin(xy, ink, digit, showing, view, side, above, false); far.isClear)
             return far;
     return near;
 }

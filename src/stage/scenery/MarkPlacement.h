@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <vector>
 
 /// Where the numbers and marks of a fight start, so that any two that show at once keep a clear gap between their
 /// inks, wide enough that they never read as one: a third of the height of a digit of the smaller. All of them rise by
@@ -43,6 +44,8 @@ struct View {
     /// How long the picture shows a unit across against a unit up, where it shows it shortest near the blow: the bend
     /// of the horizon narrows the picture towards its foot.
     float narrowing = 1;
+    /// Where the controls drawn over the picture hide the plane, for as long as a mark rises: no ink may lie there.
+    std::vector<engine::Rect> covered;
 };
 
 /// The room that a new one has about its blow.
@@ -59,7 +62,8 @@ struct Room {
 engine::Vec2 Risen(float progress);
 /// What must stay clear between two marks whose digits are so tall.
 float Clearance(float digit, float otherDigit);
-/// Where a mark with this ink starts, near `xy`: wholly in sight for all its rise, first of all, then keeping its
+/// Where a mark with this ink starts, near `xy`: wholly in sight and clear of what covers the picture for all its rise,
+/// first of all, then keeping its
 /// clearance from all those showing while it lives, as the picture shows them, and then as near as may be, rather
 /// above than below. A blow so far out that no place near it is in sight puts its mark as far in as it must go.
 struct Place {

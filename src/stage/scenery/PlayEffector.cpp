@@ -78,6 +78,11 @@ void PlayEffector::OnUpdate() {
         m_Camera.since = now;
     }
     // In the order that they came, each as soon as it has room; never where it would come into another.
+    // Room comes slowly, as the marks on show rise: a few tries a second find it soon enough.
+    constexpr double TryEvery = 0.05;
+    if (m_Held.empty() || engine::GameTime() < m_NextTry)
+        return;
+    m_NextTry = engine::GameTime() + TryEvery;
     while (!m_Held.empty() && (engine::GameTime() - m_Held.front().since > LongestHold || TryShow(m_Held.front())))
         m_Held.erase(m_Held.begin());
 }
@@ -98,18 +103,37 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
     if (!camera)
         return {};
     const engine::Vec2 screen = engine::screen::Size();
-    const auto world = [&](engine::Vec2 point) { return engine::Vec2(bend.ScreenToWorldPoint(*camera, point)); };
+    const engine::Vec2 eye(camera->GetObject().Position());
+    // Where a point of the screen shows the plane, from the camera.
+    const auto fromEye = [&](engine::Vec2 point) {
+        return engine::Vec2(bend.ScreenToWorldPoint(*camera, point)) - eye;
+    };
+    // The camera slides along with a fight without turning, and what the bend shows slides with it: what it showed,
+    // from the camera, holds for as long as three points of the screen show the same places from it.
+    const std::array probes{fromEye({0, 0}), fromEye(screen), fromEye({screen.x, 0})};
+    constexpr float Alike = 1e-3f;
+    const bool isMoved = m_Picture.sides.empty() || !std::ranges::equal(probes, m_Picture.probes, [](auto a, auto b) {
+                             return glm::distance(a, b) < Alike;
+                         });
     // The sides of the picture, and its top, kept a little within so that the rounding of glyphs onto pixels never
     // takes ink off it: as they lie in the world, bent, from the foot of the picture up.
     constexpr float Within = 3;
-    constexpr int Rows = 64;
-    auto sides = std::make_shared<std::vector<std::array<engine::Vec2, 2>>>();
-    float top = std::numeric_limits<float>::infinity();
-    for (int i = 0; i <= Rows; ++i) {
-        const float along = float(i) / Rows;
-        sides->push_back({world({Within, along * screen.y}), world({screen.x - Within, along * screen.y})});
-        top = std::min(top, world({along * screen.x, screen.y - Within}).y);
+    if (isMoved) {
+        constexpr int Rows = 64;
+        m_Picture.probes = probes;
+        m_Picture.sides.clear();
+        m_Picture.top = std::numeric_limits<float>::infinity();
+        for (int i = 0; i <= Rows; ++i) {
+            const float along = float(i) / Rows;
+            m_Picture.sides.push_back(
+                {fromEye({Within, along * screen.y}), fromEye({screen.x - Within, along * screen.y})});
+            m_Picture.top = std::min(m_Picture.top, fromEye({along * screen.x, screen.y - Within}).y);
+        }
     }
+    auto sides = std::make_shared<std::vector<std::array<engine::Vec2, 2>>>(m_Picture.sides);
+    for (auto& row : *sides)
+        row = {row[0] + eye, row[1] + eye};
+    const float top = m_Picture.top + eye.y;
     // The camera follows the merchant, and what it leaves behind while a mark rises is not in sight at the end.
     const float drift = m_Camera.speed * DamageEffect::TimeShowEffect;
     // On each row between, the side is where the line between the nearest two found crosses it.
@@ -139,7 +163,54 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
         return glm::distance(bend.WorldToScreenPoint(*camera, low + step), bend.WorldToScreenPoint(*camera, low));
     };
     constexpr float Step = 0.1f;
-    return {across, top, length({Step, 0, 0}) / length({0, Step, 0})};
+    // Each rectangle that the cover hides, as it lies in the world, bent, and all that it passes over while the camera
+    // moves on; kept as far beyond it as the sides are within. The bend curves a row of the world on the picture, so
+    // the picture of a mark beside it, as wide as a mark may be, reaches below its foot and past its side further out:
+    // its rows are taken on as far beyond it to either side, and its sides as far up and down.
+    const float wide = screen.x * WidestMark;
+    // The controls seldom move, and those that come and go keep their place while hidden: reading them a few times a
+    // second is enough, and far cheaper than on every try of every blow.
+    constexpr double CoverLife = 0.1;
+    const double now = engine::GameTime();
+    bool isRead = false;
+    if (!(now >= m_Picture.coverAt && now < m_Picture.coverAt + CoverLife)) {
+        m_Picture.coverAt = now;
+        std::vector<engine::Rect> onScreen = m_Cover ? m_Cover->CoveredRects() : std::vector<engine::Rect>{};
+        isRead = onScreen != m_Picture.onScreen;
+        m_Picture.onScreen = std::move(onScreen);
+    }
+    if (isRead || isMoved) {
+        m_Picture.covered.clear();
+        for (const engine::Rect& rect : m_Picture.onScreen) {
+            const engine::Rect grown = engine::Rect::FromCorners(rect.Min() - Within, rect.Max() + Within);
+            engine::Vec2 low = fromEye(grown.Min()), high = low;
+            constexpr int Steps = 16;
+            for (int i = 0; i <= Steps; ++i) {
+                const float along = float(i) / Steps;
+                for (const float y : {grown.Min().y, grown.Max().y}) {
+                    const float x =
+                        std::clamp(engine::Lerp(grown.Min().x - wide, grown.Max().x + wide, along), 0.f, screen.x);
+                    const float atY = fromEye({x, y}).y;
+                    low.y = std::min(low.y, atY);
+                    high.y = std::max(high.y, atY);
+                }
+                for (const float x : {grown.Min().x, grown.Max().x}) {
+                    const float y =
+                        std::clamp(engine::Lerp(grown.Min().y - wide, grown.Max().y + wide, along), 0.f, screen.y);
+                    const float atX = fromEye({x, y}).x;
+                    low.x = std::min(low.x, atX);
+                    high.x = std::max(high.x, atX);
+                }
+            }
+            m_Picture.covered.push_back(engine::Rect::FromCorners(low, high));
+        }
+    }
+    std::vector<engine::Rect> covered;
+    for (const engine::Rect& rect : m_Picture.covered) {
+        const engine::Rect at = rect.Moved(eye);
+        covered.push_back(at.Union(at.Moved({drift, 0})));
+    }
+    return {across, top, length({Step, 0, 0}) / length({0, Step, 0}), covered};
 }
 
 std::vector<marks::Showing> PlayEffector::ShowingMarks() {

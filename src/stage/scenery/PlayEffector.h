@@ -3,6 +3,9 @@
 #include "engine/scene/CloneRing.h"
 #include "stage/scenery/DamageEffect.h"
 #include "stage/scenery/HitEffect.h"
+#include "stage/scenery/StageCover.h"
+
+#include <array>
 
 /// The effects of a fight. Each kind comes from a fixed pool whose copies are used in turn, finished or not; a pool
 /// without its base shows nothing.
@@ -13,6 +16,8 @@ public:
     static constexpr int CountEffect = 20;
     /// In front of the characters.
     static constexpr float ZOffset = -3.0f;
+    /// The widest that a number or mark shows, as a part of the screen's width.
+    static constexpr float WidestMark = 0.25f;
 
     void Bind(engine::Fields& fields) override;
 
@@ -22,6 +27,8 @@ public:
     void ShowCharaDying(engine::Vec3 pos) { Burst(m_DyingEffects, pos); }
     void ShowBossDying(engine::Vec3 pos) { Burst(m_BossDyingEffects, pos); }
     void ShowRange(engine::Vec3 pos, float rangeScale, engine::Color color);
+    /// What is drawn over the stage, which no number or mark may lie under.
+    void SetCover(engine::Handle<const IStageCover> cover) { m_Cover = std::move(cover); }
     /// Where the ink of each number and mark on show is in the world, and how tall its digits are.
     std::vector<marks::Ink> ShowingInks();
 
@@ -58,8 +65,8 @@ private:
     /// Whether it showed: it does not where it could not keep clear.
     bool TryShow(const Blow& blow);
 
-    /// How the stage's camera shows the place about that point: what is in sight, in the world, about its height, and
-    /// how narrow the bent picture is a unit below it, lower than any mark from there starts.
+    /// How the stage's camera shows the place about that point: what is in sight, in the world, about its height, how
+    /// narrow the bent picture is a unit below it, lower than any mark from there starts, and what the cover hides.
     marks::View View(engine::Vec3 pos) const;
     /// The numbers and marks on show, but for the one that is to be shown next, which the next show takes over.
     std::vector<marks::Showing> ShowingMarks();
@@ -71,6 +78,18 @@ private:
     Pool<RangeEffect> m_RangeEffects;
     /// Those held back until they have room, oldest first.
     std::vector<Blow> m_Held;
+    double m_NextTry = 0;
+    engine::Handle<const IStageCover> m_Cover;
+    /// What the bent picture showed, in the world and taken from the camera: where three points of the screen showed
+    /// the plane, the sides of the sight on each row and its top, and what the cover hid, as it was on the screen when
+    /// last read, at that time, and in the world.
+    mutable struct {
+        std::array<engine::Vec2, 3> probes{};
+        std::vector<std::array<engine::Vec2, 2>> sides;
+        float top = 0;
+        double coverAt = -1;
+        std::vector<engine::Rect> onScreen, covered;
+    } m_Picture;
     /// How fast the stage's camera moves across, from where it was in the last frame.
     struct {
         float x = 0, speed = 0;
