@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widget/Joystick.h"
+#include "play/FloorLvPanel.h"
 #include "play/PlayView.h"
 #include "play/cards/SkillCardPanel.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -48,6 +49,8 @@ void PlayView::EnterPause() {
         return;
     Lock();
     pnlMoveHint->Hide();
+    // The floor's banner passes in front of the popups, and would lie over the menu's buttons.
+    pnlFloorLv->Hide();
     m_JoyStick->GetObject().SetActive(false);
     onPauseEnter(*this);
 
