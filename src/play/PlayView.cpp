@@ -2,7 +2,6 @@
 
 #include "app/ResManager.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widget/Canvas.h"
 #include "engine/widget/Image.h"
@@ -161,9 +160,7 @@ engine::Rect ScreenPlace(const engine::Object& part, const engine::Mat4& canvasF
     std::optional<engine::Rect> place;
     for (const engine::Vec2 corner :
          {local.Min(), local.Max(), engine::Vec2(local.x, local.Max().y), engine::Vec2(local.Max().x, local.y)}) {
-        const engine::Vec2 at =
-            (engine::Vec2(onCanvas * engine::Vec4(corner, 0, 1)) / engine::Canvas::ScreenSize() + 0.5f) *
-            engine::screen::Size();
+        const engine::Vec2 at = engine::Canvas::CanvasToScreen(engine::Vec2(onCanvas * engine::Vec4(corner, 0, 1)));
         place = place ? place->Union(engine::Rect::FromCorners(at, at)) : engine::Rect::FromCorners(at, at);
     }
     return *place;

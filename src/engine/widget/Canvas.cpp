@@ -78,7 +78,10 @@ Vec2 Canvas::ScreenToLocal(const Object& element, Vec2 screenPoint) {
 }
 
 Vec2 Canvas::LocalToScreen(const Object& element, Vec2 localPoint) {
-    const Vec2 onCanvas = CanvasOf(element).GetObject().WorldToLocal(element.LocalToWorld({localPoint, 0}));
+    return CanvasToScreen(CanvasOf(element).GetObject().WorldToLocal(element.LocalToWorld({localPoint, 0})));
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 onCanvas) {
     return (onCanvas / ScreenSize() + 0.5f) * screen::Size();
 }
 

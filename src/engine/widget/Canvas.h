@@ -18,6 +18,8 @@ public:
     /// Where a screen point lies in the space of an element of a canvas, and the reverse.
     static Vec2 ScreenToLocal(const Object& element, Vec2 screenPoint);
     static Vec2 LocalToScreen(const Object& element, Vec2 localPoint);
+    /// Where a point in a canvas's own space lies on the screen.
+    static Vec2 CanvasToScreen(Vec2 onCanvas);
     /// The object of the topmost graphic of any canvas that takes the pointer at this point.
     static Object* HitTestAll(Vec2 screenPoint);
 

@@ -173,7 +173,7 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
     constexpr double CoverLife = 0.1;
     const double now = engine::GameTime();
     bool isRead = false;
-    if (!(now >= m_Picture.coverAt && now < m_Picture.coverAt + CoverLife)) {
+    if (now < m_Picture.coverAt || now >= m_Picture.coverAt + CoverLife) {
         m_Picture.coverAt = now;
         std::vector<engine::Rect> onScreen = m_Cover ? m_Cover->CoveredRects() : std::vector<engine::Rect>{};
         isRead = onScreen != m_Picture.onScreen;
@@ -210,7 +210,7 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
         const engine::Rect at = rect.Moved(eye);
         covered.push_back(at.Union(at.Moved({drift, 0})));
     }
-    return {across, top, length({Step, 0, 0}) / length({0, Step, 0}), covered};
+    return {across, top, length({Step, 0, 0}) / length({0, Step, 0}), std::move(covered)};
 }
 
 std::vector<marks::Showing> PlayEffector::ShowingMarks() {
