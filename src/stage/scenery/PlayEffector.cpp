@@ -11,6 +11,25 @@
 
 REGISTER_COMPONENT(PlayEffector);
 
+namespace {
+
+PlayEffector::Watch& TheWatch() {
+    static PlayEffector::Watch watch;
+    return watch;
+}
+
+bool g_NumbersShown = true;
+
+} // namespace
+
+void PlayEffector::SetWatch(Watch watch) {
+    TheWatch() = std::move(watch);
+}
+
+void PlayEffector::SetNumbersShown(bool isShown) {
+    g_NumbersShown = isShown;
+}
+
 void PlayEffector::Bind(engine::Fields& fields) {
     fields.Bind("m_HitEffectBase", m_HitEffects.base);
     fields.Bind("m_DyingEffectBase", m_DyingEffects.base);
@@ -44,6 +63,10 @@ void PlayEffector::ShowCure(engine::Vec3 pos, int cure) {
 }
 
 void PlayEffector::Show(Blow blow) {
+    if (const Watch& watch = TheWatch())
+        watch({blow.pos, blow.amount, blow.state, engine::FrameCount()});
+    if (!g_NumbersShown)
+        return;
     blow.since = engine::GameTime();
     if (m_Held.empty() && TryShow(blow))
         return;

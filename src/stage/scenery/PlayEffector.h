@@ -6,6 +6,8 @@
 #include "stage/scenery/StageCover.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 
 /// The effects of a fight. Each kind comes from a fixed pool whose copies are used in turn, finished or not; a pool
 /// without its base shows nothing.
@@ -31,6 +33,22 @@ public:
     void SetCover(engine::Handle<const IStageCover> cover) { m_Cover = std::move(cover); }
     /// Where the ink of each number and mark on show is in the world, and how tall its digits are.
     std::vector<marks::Ink> ShowingInks();
+
+    /// A blow as it reaches the effector, before anything of it is shown, for a watch of the fight that judges what is
+    /// then painted of it.
+    struct Struck {
+        engine::Vec3 pos{0};
+        int amount = 0;
+        /// None for a cure.
+        std::optional<DamageState> state;
+        /// The frame that it came in.
+        int64_t frame = 0;
+    };
+    using Watch = std::function<void(const Struck&)>;
+    /// One watch at a time, for every effector; an empty one ends it. Its owner ends it before it goes.
+    static void SetWatch(Watch watch);
+    /// Whether the numbers and marks of blows show at all: they are put off only to measure what they cost.
+    static void SetNumbersShown(bool isShown);
 
 protected:
     void OnCreated() override;
