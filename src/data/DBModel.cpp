@@ -4,6 +4,7 @@
 #include "app/FileUtil.h"
 #include "data/AppModel.h"
 #include "data/DBStorage.h"
+#include "data/PlayerTables.h"
 #include "data/player/DBTSaveSlot.h"
 #include "engine/platform/Platform.h"
 
@@ -55,6 +56,8 @@ bool DBModel::Save() {
 }
 
 bool DBModel::Save(const std::string& path, const std::string& encryptKey) {
+    // A failed write counts too: the next change tries again, rather than every frame.
+    m_SavedChanges = PlayerChanges();
     return WriteFile(path + LocalDBName, encryptKey, DBStorage::EncodeDatabase(Player()));
 }
 
@@ -72,11 +75,18 @@ bool DBModel::Load(const std::string& path, const std::string& encryptKey) {
         const std::string sealed = FileUtil::Read(path + LocalDBName).value_or("");
         DBStorage::DecodeDatabase(CryptData::Open(encryptKey, sealed), Player());
         m_IsWriteBarred = false;
+        m_SavedChanges = PlayerChanges();
         return true;
     } catch (const std::runtime_error&) {
         m_IsWriteBarred = true;
         return false;
     }
+}
+
+uint64_t DBModel::PlayerChanges() const {
+    uint64_t changes = 0;
+    ForEachField(Player(), [&changes](std::string_view, const auto& table) { changes += table.Changes(); });
+    return changes;
 }
 
 bool DBModel::SaveSlot(int slotNo) {

@@ -34,6 +34,8 @@ public:
     /// it is unsound; after an unsound one nothing is written until `SetAsideOldSave` or another load succeeds.
     bool Load(bool forceLoad);
     bool Load(const std::string& path, const std::string& encryptKey);
+    /// Whether a player table has changed since the database was last loaded or saved, or its save was tried.
+    bool HasUnsavedChanges() const { return PlayerChanges() != m_SavedChanges; }
 
     /// Writes the world, its industries and its quests to the slot's own file.
     bool SaveSlot(int slotNo);
@@ -48,10 +50,13 @@ public:
     bool SetAsideOldSave();
 
 private:
+    uint64_t PlayerChanges() const;
     bool WriteFile(const std::string& file, const std::string& encryptKey, const std::string& json) const;
 
     bool m_IsLoadMasters = false;
     bool m_IsLoadData = false;
     /// The files on disk belong to a game that is not the one in memory.
     bool m_IsWriteBarred = false;
+    /// `PlayerChanges` at the last load or save.
+    uint64_t m_SavedChanges = 0;
 };

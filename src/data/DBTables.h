@@ -73,6 +73,7 @@ public:
 
     MasterTables& Masters() { return *m_Masters; }
     PlayerTables& Player() { return *m_Player; }
+    const PlayerTables& Player() const { return *m_Player; }
 
     DBMLoginBonusCache& dbMLoginBonusCache();
     DBMLoginBonusDetailCache& dbMLoginBonusDetailCache();

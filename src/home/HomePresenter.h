@@ -90,8 +90,9 @@ private:
     /// Fetches `m_QuestInfos` anew and features one.
     void RefreshQuests();
     void RefreshQuestNotice();
-    /// After the frame's input and steps, and before it is drawn, the featured quest and the quest badge catch up with
-    /// whatever has changed the quests since the last frame, once however many changes there were.
+    /// After the frame's input and steps, and before it is drawn, the player tables are saved if anything changed them,
+    /// and the featured quest and the quest badge catch up with whatever has changed the quests since the last frame,
+    /// once however many changes there were.
     void OnLateUpdate() override;
 
     // Leaving for other scenes (HomePresenterWorlds.cpp)

@@ -86,6 +86,10 @@ void HomePresenter::RefreshQuests() {
 }
 
 void HomePresenter::OnLateUpdate() {
+    // Whatever a touch in the town changed is on disk before the next frame, whether or not its handler saved: a game
+    // ended at any moment loses nothing that the player did here.
+    if (LoadProgress() >= 1 && !SceneLoader::IsLoading() && DBModel::Instance().HasUnsavedChanges())
+        SaveAllData();
     if (!std::exchange(m_IsQuestChanged, false))
         return;
     RefreshQuests();

@@ -81,6 +81,8 @@ Script::Script(Session& session) : session(session) {
     AddMapContrastCommands(*this);
     AddFitTablesCommands(*this);
     AddBotCommands(*this);
+    AddSaveWatch(*this);
+    AddHaulCommands(*this);
 }
 
 void Script::Add(const std::string& usage, const std::string& help, std::function<void(const Words&)> run) {
@@ -113,8 +115,11 @@ void Script::Run(std::istream& lines, const std::filesystem::path& name) {
     int number = 0;
     int played = 0;
     try {
-        for (std::string line; ++number, std::getline(lines, line);)
+        for (std::string line; ++number, std::getline(lines, line);) {
+            for (const auto& listen : m_LineListeners)
+                listen(fmt::format("{}:{}: {}", name.filename().string(), number, line));
             played += RunLine(line) ? 1 : 0;
+        }
         // A script that plays nothing would pass having looked at nothing.
         if (played == 0)
             throw std::runtime_error("the script holds no command");

@@ -37,6 +37,10 @@ public:
     std::string Help() const;
     /// Runs the check once the outermost script has played its last line, where it fails the script as a line would.
     void AtEnd(std::function<void()> check);
+    /// Hears each line as it begins to play, as "FILE:LINE: COMMAND", in included scripts too.
+    void BeforeEachLine(std::function<void(const std::string&)> listen) {
+        m_LineListeners.push_back(std::move(listen));
+    }
 
     void RunFile(const std::filesystem::path& file);
     void Run(std::istream& lines, const std::filesystem::path& name);
@@ -56,6 +60,7 @@ private:
     /// Of the scripts being run, innermost last.
     std::vector<std::filesystem::path> m_Files;
     std::vector<std::function<void()>> m_EndChecks;
+    std::vector<std::function<void(const std::string&)>> m_LineListeners;
 };
 
 /// Compares with ==, !=, <, <=, > or >=; any other relation throws.
@@ -75,6 +80,8 @@ void AddMapCommands(Script& script);
 void AddMapContrastCommands(Script& script);
 void AddFitTablesCommands(Script& script);
 void AddBotCommands(Script& script);
+void AddSaveWatch(Script& script);
+void AddHaulCommands(Script& script);
 
 /// Adds a command that changes the player through the models, and saves. Given before the game starts, it prepares the
 /// files that the game will find.

@@ -19,6 +19,8 @@ public:
     std::string_view TableFileName() const { return m_FileName; }
     /// Whether a `Load` has ever replaced the contents.
     bool IsLoaded() const { return m_IsLoaded; }
+    /// Grows with every change of the contents; copies carry it along.
+    uint64_t Changes() const { return m_Changes; }
 
     int RecordCount() const { return static_cast<int>(m_PlaceOfKey.size()); }
     std::vector<V> Records() const;
@@ -51,4 +53,5 @@ private:
     std::vector<size_t> m_FreePlaces;
     std::unordered_map<K, size_t, KeyHash> m_PlaceOfKey;
     bool m_IsLoaded = false;
+    uint64_t m_Changes = 0;
 };

@@ -44,6 +44,7 @@ bool CacheTable<K, V>::Set(const V& value) {
     if (found == m_PlaceOfKey.end())
         return false;
     m_Places[found->second] = value;
+    ++m_Changes;
     return true;
 }
 
@@ -68,6 +69,7 @@ void CacheTable<K, V>::Upsert(const V& value) {
     }
     m_Places[place] = value;
     m_PlaceOfKey.emplace(value.ToKey(), place);
+    ++m_Changes;
 }
 
 template <class K, ICache<K> V>
@@ -78,6 +80,7 @@ bool CacheTable<K, V>::Delete(const V& value) {
     m_Places[found->second].reset();
     m_FreePlaces.push_back(found->second);
     m_PlaceOfKey.erase(found);
+    ++m_Changes;
     return true;
 }
 
@@ -86,6 +89,7 @@ CacheTable<K, V>& CacheTable<K, V>::Drop() {
     m_Places.clear();
     m_FreePlaces.clear();
     m_PlaceOfKey.clear();
+    ++m_Changes;
     return *this;
 }
 
@@ -106,5 +110,6 @@ CacheTable<K, V>& CacheTable<K, V>::Load(std::optional<std::string_view> json) {
         loaded.Upsert(record);
     }
     loaded.m_IsLoaded = true;
+    loaded.m_Changes = m_Changes + 1;
     return *this = std::move(loaded);
 }

@@ -225,7 +225,7 @@ public:
     void UpsertWorldSlot(int slotNo);
     void RemoveWorldSlot(int slotNo);
 
-    // Counters for titles. The last two store the world.
+    // Counters for titles. Each stores the world.
 
     void AddMaterialCount(int count);
     void AddInvestCount(int count);

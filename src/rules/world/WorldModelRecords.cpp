@@ -95,13 +95,17 @@ void WorldModel::RemoveWorldSlot(int slotNo) {
 }
 
 void WorldModel::AddMaterialCount(int count) {
-    if (m_DBTWorld)
-        m_DBTWorld->obtain_material = SaturateAdd(m_DBTWorld->obtain_material, count);
+    if (!m_DBTWorld)
+        return;
+    m_DBTWorld->obtain_material = SaturateAdd(m_DBTWorld->obtain_material, count);
+    StoreWorld();
 }
 
 void WorldModel::AddInvestCount(int count) {
-    if (m_DBTWorld)
-        m_DBTWorld->count_invest = SaturateAdd(m_DBTWorld->count_invest, count);
+    if (!m_DBTWorld)
+        return;
+    m_DBTWorld->count_invest = SaturateAdd(m_DBTWorld->count_invest, count);
+    StoreWorld();
 }
 
 void WorldModel::SetDailyQuestAchieved(bool isAchieved) {
