@@ -3,6 +3,7 @@
 #include "app/AppRes.h"
 #include "app/ScenePresenter.h"
 #include "data/AppModel.h"
+#include "data/player/DBTBoss.h"
 #include "rules/world/DropMaterialInfo.h"
 #include "stage/driver/IPlayScene.h"
 
@@ -51,6 +52,12 @@ protected:
     void OnFirstActive() override;
 
 private:
+    /// The gold and the materials that a run brought in.
+    struct Haul {
+        int gold = 0;
+        std::vector<DropMaterialInfo> drops;
+    };
+
     // Start-up (PlayPresenter.cpp)
     engine::Routine WaitForStartup();
     void PrepareScreen();
@@ -100,13 +107,21 @@ private:
     // A run that is won (PlayPresenterVictory.cpp)
     void OnGoalArea(const MapAreaInfo& areaInfo, engine::Vec3 position);
     void OnGoalFloor(const DungeonInfo& floor);
-    void OnShowExploreResult(const engine::Callback<>& onFinish);
-    engine::Routine WaitForLandedDrops(engine::Callback<> onFinish);
-    void ShowExploreResult(const engine::Callback<>& onFinish);
-    void OnObtainDrops(int rate);
+    /// `onWon` writes and saves the win as the result shows, its haul banked once; `onFinish` runs once the result has
+    /// closed and the doubling, if chosen, has been banked.
+    void OnShowExploreResult(const engine::Callback<>& onWon, const engine::Callback<>& onFinish);
+    engine::Routine WaitForLandedDrops(engine::Callback<> onWon, engine::Callback<> onFinish);
+    void ShowExploreResult(const engine::Callback<>& onWon, const engine::Callback<>& onFinish);
+    /// Adds `rate` times the haul to the player's gold and materials, and counts it for the quests and the world.
+    static void BankHaul(const Haul& haul, int rate);
+    static void SaveWhatTheCloseBanked();
     void OnFinishExplore(const MapAreaInfo& areaInfo);
-    void FinishArea(const DBTMap& map);
+    void WinArea(const DBTMap& map);
+    void FinishArea();
     static void UnlockArea(const DBTMap& map);
+    /// A save floor counts only when the climb did not start on it.
+    bool CountsAsSaveFloor(const DungeonInfo& floor) const;
+    void WinFloor(const DungeonInfo& floor);
     void OnFinishFloor(const DungeonInfo& floor);
     /// False, and nothing else, when none may be shown.
     bool ShowInterstitialBefore(const char* sceneName);
@@ -138,6 +153,8 @@ private:
     AppModel::PlayAreaParams m_Params;
     /// The materials and the gold that have been picked up and not yet banked.
     std::vector<DropMaterialInfo> m_Stack;
+    /// The boss that the won area's win beat, for the finish to report.
+    std::optional<DBTBoss> m_BeatenBoss;
     /// Drops on their way to the stack button, which join `m_Stack` when they land.
     int m_DropsInFlight = 0;
     int m_Gold = 0;

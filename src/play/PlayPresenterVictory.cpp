@@ -49,7 +49,10 @@ void PlayPresenter::OnGoalFloor(const DungeonInfo& floor) {
     if (!BeginOutcome())
         return;
 
-    const auto showResult = [this, floor] { OnShowExploreResult({this, [this, floor] { OnFinishFloor(floor); }}); };
+    const auto showResult = [this, floor] {
+        OnShowExploreResult({this, [this, floor] { WinFloor(floor); }},
+                            {this, [this, floor] { OnFinishFloor(floor); }});
+    };
     const auto onDemoEnd = [this, floor, showResult] {
         if (!floor.IsSaveFloor())
             return showResult();
@@ -61,25 +64,34 @@ void PlayPresenter::OnGoalFloor(const DungeonInfo& floor) {
 }
 
 void PlayPresenter::OnFinishExplore(const MapAreaInfo& areaInfo) {
-    OnShowExploreResult({this, [this, map = areaInfo.map] { FinishArea(map); }});
+    OnShowExploreResult({this, [this, map = areaInfo.map] { WinArea(map); }}, {this, [this] { FinishArea(); }});
 }
 
-void PlayPresenter::OnShowExploreResult(const engine::Callback<>& onFinish) {
-    StartRoutine(WaitForLandedDrops(onFinish));
+void PlayPresenter::OnShowExploreResult(const engine::Callback<>& onWon, const engine::Callback<>& onFinish) {
+    StartRoutine(WaitForLandedDrops(onWon, onFinish));
 }
 
-engine::Routine PlayPresenter::WaitForLandedDrops(engine::Callback<> onFinish) {
+engine::Routine PlayPresenter::WaitForLandedDrops(engine::Callback<> onWon, engine::Callback<> onFinish) {
     // The demo of a tower floor is shorter than the flight of the last enemy's drop, which the result would leave
     // out while banking it. The wait is bounded, for a flight that never lands.
     const double deadline = engine::RealTime() + MaxWaitDrops;
     co_await engine::Until([this, deadline] { return m_DropsInFlight == 0 || engine::RealTime() >= deadline; });
-    ShowExploreResult(onFinish);
+    ShowExploreResult(onWon, onFinish);
 }
 
-void PlayPresenter::ShowExploreResult(const engine::Callback<>& onFinish) {
+void PlayPresenter::ShowExploreResult(const engine::Callback<>& onWon, const engine::Callback<>& onFinish) {
     using DoneAction = ExploreResultPopup::DoneAction;
-    const auto finish = [this, onFinish](bool isDoubled) {
-        OnObtainDrops(isDoubled ? CountAdExBonus : 1);
+    // The win is banked and saved as its result shows, so that a game ended on this screen keeps it. The haul counts
+    // once now; the doubling, chosen later, adds it once more.
+    const Haul haul{std::exchange(m_Gold, 0), std::exchange(m_Stack, {})};
+    BankHaul(haul, 1);
+    onWon();
+
+    const auto finish = [this, haul, onFinish](bool isDoubled) {
+        if (isDoubled)
+            BankHaul(haul, CountAdExBonus - 1);
+        // A drop that landed after the result had shown counts at the chosen rate, as the result's own do.
+        BankHaul({std::exchange(m_Gold, 0), std::exchange(m_Stack, {})}, isDoubled ? CountAdExBonus : 1);
         onFinish();
     };
     const auto onClose = [this, finish](DoneAction answer) {
@@ -91,13 +103,20 @@ void PlayPresenter::ShowExploreResult(const engine::Callback<>& onFinish) {
     };
     const bool canExBonus =
         AdModel::Instance().CanUseAd(AdType::ExBonus) && TutorialManager::Instance().IsStartupTutorialEnded();
-    exploreResultPopup->ShowResult(playView, m_Gold, m_Stack, canExBonus, AppModel::IsFreeAd(),
+    exploreResultPopup->ShowResult(playView, haul.gold, haul.drops, canExBonus, AppModel::IsFreeAd(),
                                    PausedOpen(this, onClose));
 }
 
-void PlayPresenter::OnObtainDrops(int rate) {
+void PlayPresenter::SaveWhatTheCloseBanked() {
+    // The doubling, a late drop, or the record of an advert watched for the result. A save draws its envelope's key
+    // from the game's random numbers, so one that is not needed is not made.
+    if (DBModel::Instance().HasUnsavedChanges())
+        DBModel::Instance().Save();
+}
+
+void PlayPresenter::BankHaul(const Haul& haul, int rate) {
     int total = 0;
-    for (const DropMaterialInfo& drop : std::exchange(m_Stack, {})) {
+    for (const DropMaterialInfo& drop : haul.drops) {
         const int materialId = drop.m_material.material_id;
         const int count = SaturateMul(rate, drop.count);
         MaterialModel::Instance().AddMaterial(materialId, count);
@@ -107,29 +126,32 @@ void PlayPresenter::OnObtainDrops(int rate) {
     }
     if (total > 0)
         WorldModel::Instance().AddMaterialCount(total);
-    UserModel::Instance().AddGold(int64_t{rate} * std::exchange(m_Gold, 0));
+    UserModel::Instance().AddGold(int64_t{rate} * haul.gold);
 }
 
-void PlayPresenter::FinishArea(const DBTMap& map) {
+void PlayPresenter::WinArea(const DBTMap& map) {
     WorldModel& world = WorldModel::Instance();
     world.SetLastMapNo(map.no);
     world.SkipTime(WorldModel::SkipTimeExplore, 1);
     if (map.IsLocked())
         UnlockArea(map);
 
-    const std::optional<DBTBoss> boss = map.IsBoss() ? world.BeatBoss(map.no) : std::nullopt;
-    if (boss) {
-        AppModel::Instance().SetBeatBoss(boss->enemy_id);
-        QuestModel::Instance().OnBeatBoss(boss->enemy_id);
+    m_BeatenBoss = map.IsBoss() ? world.BeatBoss(map.no) : std::nullopt;
+    if (m_BeatenBoss) {
+        AppModel::Instance().SetBeatBoss(m_BeatenBoss->enemy_id);
+        QuestModel::Instance().OnBeatBoss(m_BeatenBoss->enemy_id);
     }
     FullRecover(false);
 
     SavePlayer();
     SavePlaySpeed(false);
+}
 
-    if (boss) {
-        FirebaseModel::LogEventBeatBoss(boss->enemy_id, boss->lv);
-        KPILogModel::LogEventBeatBoss(boss->enemy_id);
+void PlayPresenter::FinishArea() {
+    SaveWhatTheCloseBanked();
+    if (m_BeatenBoss) {
+        FirebaseModel::LogEventBeatBoss(m_BeatenBoss->enemy_id, m_BeatenBoss->lv);
+        KPILogModel::LogEventBeatBoss(m_BeatenBoss->enemy_id);
     }
     if (TutorialManager::Instance().IsTutorialEnded() && UserModel::Instance().IsPassTimeFromStart(TimeBeforePrompts) &&
         !gameMaster->IsActiveSpeedBuff()) {
@@ -159,19 +181,24 @@ void PlayPresenter::UnlockArea(const DBTMap& map) {
     AppModel::Instance().SetUnlockAreaParams(isLiberated, isFirstLiberation);
 }
 
-void PlayPresenter::OnFinishFloor(const DungeonInfo& floor) {
-    const bool isSaveFloor = m_Params.startLv < floor.towerLv && floor.IsSaveFloor();
-    const bool isHighest = UserModel::Instance().UpsertTowerLv(floor.towerLv, isSaveFloor);
+bool PlayPresenter::CountsAsSaveFloor(const DungeonInfo& floor) const {
+    return m_Params.startLv < floor.towerLv && floor.IsSaveFloor();
+}
+
+void PlayPresenter::WinFloor(const DungeonInfo& floor) {
+    if (UserModel::Instance().UpsertTowerLv(floor.towerLv, CountsAsSaveFloor(floor)))
+        FirebaseModel::LogEventTowerLv(floor.towerLv);
     // The floor's kills count now, as an area's do, so that the quests show them at home and a killed process keeps
-    // them. The rest of what an area's finish writes back stays out: the party's worn life is for the next floor only.
+    // them. The rest of what an area's win writes back stays out: the party's worn life is for the next floor only.
     QuestModel::Instance().UpsertCurrentQuestAchieve();
     DBModel::Instance().Save();
     SavePlaySpeed(true);
-    AppModel::Instance().SetNextTowerLv(floor.towerLv + 1);
-    if (isHighest)
-        FirebaseModel::LogEventTowerLv(floor.towerLv);
+}
 
-    if (TutorialManager::Instance().IsTutorialEnded() && isSaveFloor && ShowInterstitialBefore("Next"))
+void PlayPresenter::OnFinishFloor(const DungeonInfo& floor) {
+    SaveWhatTheCloseBanked();
+    AppModel::Instance().SetNextTowerLv(floor.towerLv + 1);
+    if (TutorialManager::Instance().IsTutorialEnded() && CountsAsSaveFloor(floor) && ShowInterstitialBefore("Next"))
         return;
     LoadScene("Next");
 }

@@ -142,3 +142,20 @@ void finger::Press(Session& session, const std::string& name) {
     Tap(session, ScreenRect(*target).Center());
     session.Wait(ReactionTime);
 }
+
+std::optional<double> finger::NumberShown(const engine::Object& object) {
+    const std::string text = finger::TextOf(object);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t at = std::ranges::find_if(text, isDigit) - text.begin();
+    if (at == text.size())
+        return std::nullopt;
+    std::string digits;
+    for (; at < text.size(); ++at) {
+        const bool isSeparator = (text[at] == ',' || text[at] == '.') && at + 1 < text.size() && isDigit(text[at + 1]);
+        if (!isDigit(text[at]) && !isSeparator)
+            break;
+        if (isDigit(text[at]))
+            digits += text[at];
+    }
+    return std::stod(digits);
+}

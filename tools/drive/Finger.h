@@ -22,6 +22,8 @@ bool CanPressAt(const engine::Object& element, engine::Vec2 point);
 bool Reach(const engine::Object& element);
 /// No scene is loading, and neither the object nor any view round it is locked.
 bool IsReady(const engine::Object& object);
+/// The first number among its texts, read past group separators: "1,250 / 4,000" shows 1250.
+std::optional<double> NumberShown(const engine::Object& object);
 /// Lists what is on screen: names, rectangles and texts.
 void PrintTree(const engine::Object& root, std::ostream& out, int depth = 0);
 

@@ -10,6 +10,7 @@
 #include "rules/progress/QuestModel.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tools/content/SaveTools.h"
+#include "tools/drive/Saved.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
 
@@ -20,28 +21,6 @@
 
 using engine::Value;
 
-namespace {
-
-constexpr int TutorialSteps = static_cast<int>(TutorialManager::EndTutorial);
-
-RewardInfo RewardOf(const Words& words) {
-    const std::string& kind = words[0];
-    if (kind == "gold")
-        return {.coin = words.Int(1)};
-    if (kind == "gems")
-        return {.vmoney = words.Int(1)};
-    if (kind == "item")
-        return {.item_id = words.Int(1), .item_count = words.Int(2)};
-    if (kind == "material")
-        return {.material_id = words.Int(1), .material_count = words.Int(2)};
-    if (kind == "guard")
-        return {.character_id = words.Int(1), .rarity = words.Int(2)};
-    throw std::runtime_error("cannot give " + kind);
-}
-
-/// Follows "t_material.material_id=3.count" or "settings.systemSetting.volumeSE" through the files on disk. In a list,
-/// a step is an index, a FIELD=VALUE, or "size"; a row that is not there reads 0, if the rows of that list that are
-/// there have the fields named, so that a misspelt one does not read as a row that has gone.
 Value SavedValue(const std::string& path) {
     const bool inSettings = path.starts_with("settings.");
     const engine::Platform& platform = engine::Platform::Current();
@@ -81,6 +60,25 @@ Value SavedValue(const std::string& path) {
         }
     }
     return value;
+}
+
+namespace {
+
+constexpr int TutorialSteps = static_cast<int>(TutorialManager::EndTutorial);
+
+RewardInfo RewardOf(const Words& words) {
+    const std::string& kind = words[0];
+    if (kind == "gold")
+        return {.coin = words.Int(1)};
+    if (kind == "gems")
+        return {.vmoney = words.Int(1)};
+    if (kind == "item")
+        return {.item_id = words.Int(1), .item_count = words.Int(2)};
+    if (kind == "material")
+        return {.material_id = words.Int(1), .material_count = words.Int(2)};
+    if (kind == "guard")
+        return {.character_id = words.Int(1), .rarity = words.Int(2)};
+    throw std::runtime_error("cannot give " + kind);
 }
 
 double SavedNumber(const std::string& path) {

@@ -118,24 +118,6 @@ void AddGestures(Script& script, Session& session) {
     });
 }
 
-/// The first number among its texts, read past group separators: "1,250 / 4,000" shows 1250.
-std::optional<double> NumberShown(const engine::Object& object) {
-    const std::string text = finger::TextOf(object);
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    size_t at = std::ranges::find_if(text, isDigit) - text.begin();
-    if (at == text.size())
-        return std::nullopt;
-    std::string digits;
-    for (; at < text.size(); ++at) {
-        const bool isSeparator = (text[at] == ',' || text[at] == '.') && at + 1 < text.size() && isDigit(text[at + 1]);
-        if (!isDigit(text[at]) && !isSeparator)
-            break;
-        if (isDigit(text[at]))
-            digits += text[at];
-    }
-    return std::stod(digits);
-}
-
 /// A number noted for a later comparison, and the first move that it made since.
 struct Noted {
     double number = 0;
@@ -156,7 +138,7 @@ void AddCounts(Script& script, Session& session) {
             if (watched.movedFrame)
                 continue;
             const engine::Object* object = finger::Find(name);
-            const std::optional<double> shown = object ? NumberShown(*object) : std::nullopt;
+            const std::optional<double> shown = object ? finger::NumberShown(*object) : std::nullopt;
             // One that was not on screen, with its page or scene, counts from when it came back.
             if (shown && !watched.isShown)
                 watched.askedFrame = session.Frames();
@@ -169,7 +151,7 @@ void AddCounts(Script& script, Session& session) {
     });
     script.Add("note NAME", "note the number it shows, for \"before\"", [&session, noted](const Words& words) {
         session.Runtime();
-        const std::optional<double> shown = NumberShown(finger::Require(words[0]));
+        const std::optional<double> shown = finger::NumberShown(finger::Require(words[0]));
         if (!shown)
             throw std::runtime_error(words[0] + " shows no number");
         (*noted)[words[0]] = {.number = *shown, .askedFrame = session.Frames()};
@@ -195,7 +177,7 @@ void AddCounts(Script& script, Session& session) {
                    std::string waitingFor;
                    const auto holds = [&] {
                        const engine::Object* object = finger::Find(words[0]);
-                       const std::optional<double> shown = object ? NumberShown(*object) : std::nullopt;
+                       const std::optional<double> shown = object ? finger::NumberShown(*object) : std::nullopt;
                        waitingFor = fmt::format("{} {} {} within {} frames, which shows {}", words[0], words[1],
                                                 expected, frames, shown ? fmt::format("{}", *shown) : "nothing");
                        return shown && Compare(*shown, words[1], expected);
