@@ -4,6 +4,7 @@
 #include "app/ScenePresenter.h"
 #include "data/AppModel.h"
 #include "data/player/DBTBoss.h"
+#include "rules/NoticeInfo.h"
 #include "rules/world/DropMaterialInfo.h"
 #include "stage/driver/IPlayScene.h"
 
@@ -155,6 +156,8 @@ private:
     std::vector<DropMaterialInfo> m_Stack;
     /// The boss that the won area's win beat, for the finish to report.
     std::optional<DBTBoss> m_BeatenBoss;
+    /// Notices of the win, written as its result showed, for when the result closes.
+    std::vector<NoticeInfo> m_HeldNotices;
     /// Drops on their way to the stack button, which join `m_Stack` when they land.
     int m_DropsInFlight = 0;
     int m_Gold = 0;

@@ -5,6 +5,7 @@
 #include "play/PlayPresenter.h"
 #include "play/PlayView.h"
 #include "play/popups/ExploreResultPopup.h"
+#include "rules/NoticeManager.h"
 #include "rules/SavePlayer.h"
 #include "rules/player/MaterialModel.h"
 #include "rules/player/UserModel.h"
@@ -84,10 +85,17 @@ void PlayPresenter::ShowExploreResult(const engine::Callback<>& onWon, const eng
     // The win is banked and saved as its result shows, so that a game ended on this screen keeps it. The haul counts
     // once now; the doubling, chosen later, adds it once more.
     const Haul haul{std::exchange(m_Gold, 0), std::exchange(m_Stack, {})};
+    // What the win tells the quests shows as the result closes, as it did when the win was written then.
+    NoticeManager& notices = NoticeManager::Instance();
+    const auto hold = [this](const NoticeInfo& notice) { m_HeldNotices.push_back(notice); };
+    const engine::Callback<const NoticeInfo&> receiver = std::exchange(notices.onPushNotice, {this, hold});
     BankHaul(haul, 1);
     onWon();
+    notices.onPushNotice = receiver;
 
     const auto finish = [this, haul, onFinish](bool isDoubled) {
+        for (const NoticeInfo& notice : std::exchange(m_HeldNotices, {}))
+            NoticeManager::Instance().onPushNotice(notice);
         if (isDoubled)
             BankHaul(haul, CountAdExBonus - 1);
         // A drop that landed after the result had shown counts at the chosen rate, as the result's own do.

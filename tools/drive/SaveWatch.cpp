@@ -1,8 +1,8 @@
+#include "app/Base64.h"
 #include "app/CryptData.h"
 #include "app/SceneLoader.h"
 #include "data/AppModel.h"
 #include "data/DBModel.h"
-#include "data/DBStorage.h"
 #include "data/PlayerTables.h"
 #include "engine/core/Value.h"
 #include "engine/platform/Platform.h"
@@ -11,7 +11,6 @@
 #include "rules/player/UserModel.h"
 #include "rules/progress/QuestModel.h"
 #include "rules/world/WorldModel.h"
-#include "tools/content/SaveTools.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
 
@@ -19,7 +18,7 @@
 
 #include <map>
 
-// Holds the town to its promise that what the player did there is on disk at once: a few times a second while the
+// Holds the town to its promise that what the player did there is on disk at once: twice a second while the
 // town is idle, what a save would write now is compared with the database file, read and decrypted as `saved` reads
 // it, and a field that has differed for longer than a second fails the script, naming the field and the commands
 // played while it came to differ. On for every scenario; `unwatched-saves REASON` turns it off for one.
@@ -28,7 +27,7 @@ using engine::Value;
 
 namespace {
 
-constexpr int FramesPerLook = 15;
+constexpr int FramesPerLook = 30;
 constexpr int FramesAllowed = 60;
 
 /// What changes in memory between saves on purpose, and is written by the next save of any kind. A place is a field
@@ -79,15 +78,21 @@ bool IsTownIdle() {
 /// What a save would write now: the working copies of the user, the guards and the world written back, as the save of
 /// the whole player does, into the tables, which are then put back as they were, so that a save that forgets to
 /// write them back still fails here.
-std::string InMemory() {
+using Members = std::map<std::string, std::string>;
+
+/// The members of the database as JSON, each table as its own array.
+Members InMemory() {
     DBModel& db = DBModel::Instance();
     PlayerTables before = db.Player();
     UserModel::Instance().UpsertCurrentUser();
     CharacterModel::Instance().UpsertCurrentCharacters();
     WorldModel::Instance().UpsertCurrentWorld();
-    std::string json = DBStorage::EncodeDatabase(db.Player());
+    Members members = {{"inc_t_character", std::to_string(db.Player().t_character.NowKey())},
+                       {"inc_t_world", std::to_string(db.Player().t_world.NowKey())}};
+    ForEachField(db.Player(),
+                 [&](std::string_view name, const auto& table) { members[std::string(name)] = table.Export(); });
     db.Player() = std::move(before);
-    return json;
+    return members;
 }
 
 /// A place where memory and the saved files differ, with what each holds there.
@@ -221,10 +226,18 @@ private:
 
     void Look() {
         ReadDisk();
-        const std::string memory = InMemory();
-        std::map<std::string, Difference> differences;
-        if (memory != m_DiskJson)
-            differences = Differences(UnpackSave(memory), m_DiskSave);
+        // Only the members that differ are read.
+        Value::Map inMemory, onDisk;
+        for (const auto& [member, json] : InMemory()) {
+            const auto saved = m_DiskMembers.find(member);
+            if (saved != m_DiskMembers.end() && saved->second == json)
+                continue;
+            inMemory.emplace_back(member, Value::Parse(json));
+            if (saved != m_DiskMembers.end())
+                onDisk.emplace_back(member, DiskMember(member));
+        }
+        std::map<std::string, Difference> differences =
+            Differences(Value(std::move(inMemory)), Value(std::move(onDisk)));
         // Kills of a run that the quests have not yet counted are progress that no save holds.
         if (const int kills = QuestModel::Instance().EnemyKill(); kills > 0)
             differences.emplace("kills", Difference{"kills not yet counted by the quests", std::to_string(kills), "0"});
@@ -248,21 +261,39 @@ private:
 
     /// The commands played since the last look, or the one that has been playing since before it.
     std::vector<std::string> Lines() const {
+        constexpr size_t MostLines = 4;
         std::vector<std::string> lines = m_LinesSinceLook.empty() ? std::vector{m_Playing} : m_LinesSinceLook;
+        if (lines.size() > MostLines) {
+            const size_t earlier = lines.size() - MostLines;
+            lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(earlier));
+            lines.insert(lines.begin(), fmt::format("{} commands, the last of them", earlier + MostLines));
+        }
         if (m_IsNewlyIdle)
             lines.insert(lines.begin(), "the town's becoming idle, during");
         return lines;
     }
 
-    /// Decrypts the database only when its file has changed.
+    /// Decrypts the database only when its file has changed, and reads a member when it is first asked for.
     void ReadDisk() {
         const engine::Platform& platform = engine::Platform::Current();
         const std::string sealed = platform.files->Read(platform.DataPath(DBModel::LocalDBName)).value_or("");
         if (sealed == m_DiskSealed)
             return;
         m_DiskSealed = sealed;
-        m_DiskJson = sealed.empty() ? "{}" : CryptData::Open(AppModel::EncryptKey(), sealed);
-        m_DiskSave = UnpackSave(m_DiskJson);
+        m_DiskMembers.clear();
+        m_DiskValues.clear();
+        const Value save =
+            sealed.empty() ? Value(Value::Map()) : Value::Parse(CryptData::Open(AppModel::EncryptKey(), sealed));
+        for (const auto& [member, value] : save.AsMap())
+            m_DiskMembers[member] =
+                member.starts_with("t_") && value.IsString() ? Base64::Decode(value.AsString()) : value.ToJson();
+    }
+
+    const Value& DiskMember(const std::string& member) {
+        auto found = m_DiskValues.find(member);
+        if (found == m_DiskValues.end())
+            found = m_DiskValues.emplace(member, Value::Parse(m_DiskMembers.at(member))).first;
+        return found->second;
     }
 
     /// Names the first, and then the others.
@@ -285,8 +316,9 @@ private:
     bool m_IsNewlyIdle = true;
     std::map<std::string, Pending> m_Pending;
     std::string m_DiskSealed = "-";
-    std::string m_DiskJson;
-    Value m_DiskSave;
+    /// Its members as JSON, and those read.
+    Members m_DiskMembers;
+    std::map<std::string, Value> m_DiskValues;
 };
 
 } // namespace
