@@ -71,6 +71,7 @@ Script::Script(Session& session) : session(session) {
     AddTouchCommands(*this);
     AddMonkeyCommands(*this);
     AddCloserCommands(*this);
+    AddWriteCommands(*this);
     AddDeviceCommands(*this);
     AddPlayerCommands(*this);
     AddTutorialCommands(*this);
