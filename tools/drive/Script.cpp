@@ -72,6 +72,7 @@ Script::Script(Session& session) : session(session) {
     AddMonkeyCommands(*this);
     AddCloserCommands(*this);
     AddWriteCommands(*this);
+    AddHintCommands(*this);
     AddDeviceCommands(*this);
     AddPlayerCommands(*this);
     AddTutorialCommands(*this);

@@ -66,6 +66,7 @@ void AddTouchCommands(Script& script);
 void AddMonkeyCommands(Script& script);
 void AddCloserCommands(Script& script);
 void AddWriteCommands(Script& script);
+void AddHintCommands(Script& script);
 void AddDeviceCommands(Script& script);
 void AddPlayerCommands(Script& script);
 void AddTutorialCommands(Script& script);
