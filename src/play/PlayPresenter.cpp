@@ -4,6 +4,7 @@
 #include "app/AppText.h"
 #include "app/CameraManager.h"
 #include "app/SoundPlayer.h"
+#include "data/DBModel.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
@@ -15,6 +16,7 @@
 #include "play/popups/StackPopup.h"
 #include "rules/player/BuffTimeModel.h"
 #include "rules/player/CharacterModel.h"
+#include "rules/player/LifeFraction.h"
 #include "rules/player/UserModel.h"
 #include "rules/progress/TimeBonusModel.h"
 #include "rules/world/WorldModel.h"
@@ -240,6 +242,20 @@ void PlayPresenter::FullRecover(bool isCureEffect) {
         AppRes::Play(AppRes::Sound::Cure);
     } else if (const std::optional<PartyInfo> party = CharacterModel::Instance().GetParty(user.GetUser().party_no)) {
         RestParty(party->members());
+    }
+}
+
+void PlayPresenter::WriteRecoveredParty() {
+    UserModel& user = UserModel::Instance();
+    DBTUser recovered = user.GetUser();
+    recovered.life_now = LifeFraction::Full;
+    DBModel::Instance().dbTUserCache().Upsert(recovered);
+    const std::optional<PartyInfo> party = CharacterModel::Instance().GetParty(recovered.party_no);
+    for (const CharaStatusPtr& member : party ? party->members() : CharaStatusList()) {
+        DBTCharacter row = member->tCharacter();
+        row.life_now = LifeFraction::Full;
+        row.SetLifeState(DBTCharacter::LifeState::Active);
+        DBModel::Instance().dbTCharacterCache().Upsert(row);
     }
 }
 

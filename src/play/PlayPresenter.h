@@ -131,6 +131,8 @@ private:
     /// False when another outcome came first.
     bool BeginOutcome();
     void FullRecover(bool isCureEffect);
+    /// Writes the user and the party to the tables as `FullRecover` leaves them, leaving the party in play as it is.
+    static void WriteRecoveredParty();
     void SavePlaySpeed(bool isOnlyMemory) const;
     void LoadScene(const char* sceneName);
 

@@ -149,13 +149,15 @@ void PlayPresenter::WinArea(const DBTMap& map) {
         AppModel::Instance().SetBeatBoss(m_BeatenBoss->enemy_id);
         QuestModel::Instance().OnBeatBoss(m_BeatenBoss->enemy_id);
     }
-    FullRecover(false);
-
-    SavePlayer();
+    // The party is saved recovered, and recovers on the stage only as the result closes, as it always has.
+    WritePlayerBack();
+    WriteRecoveredParty();
+    DBModel::Instance().Save();
     SavePlaySpeed(false);
 }
 
 void PlayPresenter::FinishArea() {
+    FullRecover(false);
     SaveWhatTheCloseBanked();
     if (m_BeatenBoss) {
         FirebaseModel::LogEventBeatBoss(m_BeatenBoss->enemy_id, m_BeatenBoss->lv);

@@ -6,10 +6,14 @@
 #include "rules/progress/QuestModel.h"
 #include "rules/world/WorldModel.h"
 
-bool SavePlayer() {
+void WritePlayerBack() {
     UserModel::Instance().UpsertCurrentUser();
     CharacterModel::Instance().UpsertCurrentCharacters();
     WorldModel::Instance().UpsertCurrentWorld();
     QuestModel::Instance().UpsertCurrentQuestAchieve();
+}
+
+bool SavePlayer() {
+    WritePlayerBack();
     return DBModel::Instance().Save();
 }
