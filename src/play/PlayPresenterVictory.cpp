@@ -158,6 +158,9 @@ void PlayPresenter::WinArea(const DBTMap& map) {
 
 void PlayPresenter::FinishArea() {
     FullRecover(false);
+    // Gold that the close banked wrote the user back as the run had left it, so the recovered party goes with it.
+    if (DBModel::Instance().HasUnsavedChanges())
+        WritePlayerBack();
     SaveWhatTheCloseBanked();
     if (m_BeatenBoss) {
         FirebaseModel::LogEventBeatBoss(m_BeatenBoss->enemy_id, m_BeatenBoss->lv);
