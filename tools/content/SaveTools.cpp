@@ -34,17 +34,13 @@ std::string ShowTable(std::string name) {
     return JsonReader::Parse(CryptData::OpenBase64(AppModel::EncryptKey(), *sealed)).ToJson(Indent);
 }
 
-engine::Value UnpackSave(std::string_view json) {
-    engine::Value save = JsonReader::Parse(json);
+std::string OpenSave(const std::string& sealed) {
+    engine::Value save = JsonReader::Parse(CryptData::Open(AppModel::EncryptKey(), sealed));
     for (auto& [name, value] : save.AsMap()) {
         if (IsTable(name))
             value = Unpacked(value).value_or(value);
     }
-    return save;
-}
-
-std::string OpenSave(const std::string& sealed) {
-    return UnpackSave(CryptData::Open(AppModel::EncryptKey(), sealed)).ToJson(Indent);
+    return save.ToJson(Indent);
 }
 
 std::string SealSave(const std::string& json) {

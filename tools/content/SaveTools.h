@@ -1,17 +1,12 @@
 #pragma once
 
-#include "engine/core/Value.h"
-
 #include <string>
-#include <string_view>
 
 // The commands that look inside encrypted files, and make them.
 
 /// A baked master table as readable JSON. The "dbm_" of its name may be left out.
 std::string ShowTable(std::string name);
 
-/// The JSON inside a database's or slot's envelope, its tables unpacked into arrays.
-engine::Value UnpackSave(std::string_view json);
 /// A database, slot or settings file as readable JSON, its tables unpacked into arrays.
 std::string OpenSave(const std::string& sealed);
 /// The inverse. It checks nothing but that the text is JSON, so it can make saves that the game refuses.
