@@ -106,9 +106,10 @@ void contrast::Watch::Look(const std::vector<overlap::Readable>& texts, const st
     const bool mayDraw = ++m_LooksSinceDrawn >= LooksBetweenDraws;
     for (const overlap::Readable& text : texts) {
         // What lies over it is what it is measured against, and the covers are another rule's. A control that cannot be
-        // used is greyed to say so, and its words with it.
+        // used is greyed to say so, and its words with it. Only its glyphs that no mask cuts are measured: another rule
+        // judges cuts.
         const auto* button = text.object->GetInParents<UIButton>();
-        if (text.overlaid || (button && !button->IsInteractable()))
+        if (text.overlaid || text.whole.empty() || (button && !button->IsInteractable()))
             continue;
         const std::string path = text.object->Path();
         // The place and the alpha, so that a text in motion or in a fade never has the same one twice.
@@ -129,7 +130,9 @@ void contrast::Watch::Look(const std::vector<overlap::Readable>& texts, const st
             frame = paint();
             m_LooksSinceDrawn = 0;
         }
-        const Measure measure = Of(text, *frame);
+        overlap::Readable whole = text;
+        whole.inks = text.whole;
+        const Measure measure = Of(whole, *frame);
         if (measure.inked >= FewestPixels && measure.around >= FewestPixels && measure.ratio < Least)
             findings.emplace(path + " fades",
                              fmt::format("stands out {:.2f}:1 from what is around it, less than {:.0f}:1, with \"{}\"",

@@ -137,6 +137,8 @@ struct Reading {
     std::vector<const TracedShape*> glyphs;
     /// What its shapes cover.
     Rect shown;
+    /// The ink of those of its glyphs that no mask cuts.
+    std::vector<Rect> whole;
 };
 
 /// The texts among the shapes, each with the run of its shapes and the ink of its glyphs.
@@ -156,9 +158,15 @@ std::unordered_map<const Object*, Reading> TextsAmong(const std::vector<TracedSh
     // A mask cuts the glyphs' shapes, and what it hides of the ink is not there to be crossed.
     for (auto& [object, reading] : texts) {
         std::vector<Rect> shown;
-        for (const Rect& ink : reading.inks)
-            if (const auto part = Intersection(ink, reading.shown))
+        for (const Rect& ink : reading.inks) {
+            const auto part = Intersection(ink, reading.shown);
+            // Beyond the rounding of glyphs onto pixels.
+            constexpr float Cut = 0.5f;
+            if (part && part->width >= ink.width - Cut && part->height >= ink.height - Cut)
+                reading.whole.push_back(*part);
+            if (part)
                 shown.push_back(*part);
+        }
         reading.inks = std::move(shown);
     }
     return texts;
@@ -441,7 +449,8 @@ overlap::Look overlap::Find() {
         float alpha = 0;
         for (std::size_t i = reading.first; i <= reading.last; ++i)
             alpha = shapes[i].owner == object ? std::max(alpha, shapes[i].alpha) : alpha;
-        look.readable.push_back({object, reading.inks, reading.shown, alpha, IsOverlaid(text, shapes, texts)});
+        look.readable.push_back(
+            {object, reading.inks, reading.shown, alpha, IsOverlaid(text, shapes, texts), reading.whole});
     }
 
     for (std::size_t i = readable; pointing && i < shapes.size(); ++i) {

@@ -35,6 +35,9 @@ struct Readable {
     float alpha = 0;
     /// Whether something drawn after it, an overlay that is laid over the screen on purpose too, crosses its ink.
     bool overlaid = false;
+    /// The ink of those of its glyphs that no mask cuts: of a line scrolling into its window, too little may show of
+    /// some to be read.
+    std::vector<engine::Rect> whole;
 };
 
 struct Look {
