@@ -15,14 +15,12 @@ namespace {
 /// Kept clear beyond the clearance, in units: two pixels of the stage's picture, since each glyph is drawn at the
 /// nearest pixel and its edge smoothed over one more, which brings two marks placed just apart within it.
 constexpr float Spare = 0.014f;
-/// How far from the blow a mark may go to find room: to each side, up and down; and how far up when there is none so
-/// near.
-constexpr float Side = 2.4f, Above = 2.6f, Below = 0.5f, FarAbove = 4.f;
-/// How far it may go when there is none so near either: anywhere in sight above the fight, inwards as well as up, which
-/// a fight at an edge of the screen needs, since half of the room about its blows lies beyond that edge.
-constexpr float Anywhere = 12.f;
+/// How far a mark may go to find the nearest place that has room, where the edge or a cover leaves none about its blow.
+constexpr float Farthest = 12;
 /// Going down costs as much as going this many times as far up or to a side: below the blow is the one struck.
 constexpr float BelowCost = 2;
+/// Kept within the reach, in widths of a digit: each edge of the ink is drawn at the nearest pixel.
+constexpr float ReachSpare = 0.15f;
 
 float Area(const Rect& rect) {
     return std::max(rect.width, 0.f) * std::max(rect.height, 0.f);
@@ -86,134 +84,200 @@ float Clearance(float digit, float otherDigit) {
 
 namespace {
 
-// Each sweep is grown all round by the clearance kept from that mark, across by as much more as the picture shows it
-// narrower, so a place is free where the ink covers none of the grown sweeps. The nearest free place, if there is one,
-// can be slid towards the blow until each of its coordinates is either the blow's or one at which it touches a grown
-// sweep, the edge of the sight on its row or what covers the picture; so only those are tried, nearest first, and none
-// that lies under a cover at any height of its rise.
-/// The same, with a mark that goes no further to a side than `side`, nor up than `above`; where none is clear, the one
-/// that comes least into the others only if `orLeast`, else the blow's own.
-Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view,
-                      float side, float above, bool orLeast) {
-    const Rect at = ink.Moved(xy);
-    const float rise = Risen(1).y;
-    // How far it may go along a row, measured from the blow: near it, and wholly in sight all the way up. The bend
-    // shows less of the world across higher up, so the sight of all the rows that its ink passes counts. A blow so far
-    // out that no place near it is in sight goes as far in as it must.
-    const auto along = [&](float y) -> std::optional<std::pair<float, float>> {
-        if (!view.across)
-            return std::pair(-side, side);
-        if (at.Max().y + y + rise > view.top)
-            return {};
-        const auto [left, right] = view.across(at.Min().y + y, at.Max().y + y + rise);
-        const float least = left - at.Min().x, most = right - at.Max().x;
-        if (least > most)
-            return {};
-        if (least > side || most < -side)
-            return std::pair(std::clamp(0.f, least, most), std::clamp(0.f, least, most));
-        return std::pair(std::max(least, -side), std::min(most, side));
-    };
+/// What a mark's places are tried against.
+struct Ground {
+    /// Its ink at its own place above the blow, and all that the ink passes over on its rise from there.
+    Rect at, risen;
+    /// How long the picture shows a unit across against a unit up.
+    float narrowing = 1;
+    const View& view;
+    /// Those covers and, grown by the clearance kept from each, those sweeps of the marks on show that lie near.
+    std::vector<Rect> covers, sweeps;
+    /// The same sweeps, as they are, which the ink crosses where it lies in them.
+    std::vector<Rect> inks;
+};
 
-    std::vector<Rect> sweeps;
-    std::vector<float> xs{0}, ys{0, -Below, above};
-    // Beside or beneath what covers the picture: its ink, at every height that it rises through, is hidden there.
-    const Rect risen = at.Union(at.Moved(Risen(1)));
-    // Only those within its reach count; the rest would only add places to try.
-    const Rect reach = Rect::FromCorners(risen.Min() - Vec2(side, Below), risen.Max() + Vec2(side, above));
-    std::vector<Rect> covers;
-    std::ranges::copy_if(view.covered, std::back_inserter(covers),
-                         [&](const Rect& cover) { return Gap(reach, cover) < 0; });
-    for (const Rect& cover : covers) {
+/// A place tried: how far it is from the mark's own place, and what going so far costs.
+struct Offset {
+    float cost = 0;
+    Vec2 by{0};
+};
+
+/// How far apart the two are as the picture shows them, in units across.
+float SeenDistance(Vec2 apart, float narrowing) {
+    return glm::length(Vec2(apart.x, apart.y / narrowing));
+}
+
+/// From the point to the nearest point of the rectangle.
+Vec2 ToNearest(Vec2 from, const Rect& rect) {
+    return glm::clamp(from, rect.Min(), rect.Max()) - from;
+}
+
+/// The offsets along the row at `y` that keep the ink wholly in sight all the way up. The bend shows less of the world
+/// across higher up, so the sight of all the rows that its ink passes counts.
+std::optional<std::pair<float, float>> InSight(const Ground& ground, float y) {
+    if (ground.risen.Max().y + y > ground.view.top)
+        return {};
+    if (!ground.view.across)
+        return std::pair(-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
+    const auto [left, right] = ground.view.across(ground.risen.Min().y + y, ground.risen.Max().y + y);
+    const float least = left - ground.at.Min().x, most = right - ground.at.Max().x;
+    if (least > most)
+        return {};
+    return std::pair(least, most);
+}
+
+/// The offsets along the row at `y` that bring the ink within `reach` of `from`.
+std::optional<std::pair<float, float>> InReach(const Ground& ground, Vec2 from, float reach, float y) {
+    const float up = SeenDistance({0, std::max({ground.at.Min().y + y - from.y, from.y - ground.at.Max().y - y, 0.f})},
+                                  ground.narrowing);
+    if (up > reach)
+        return {};
+    const float across = std::sqrt(reach * reach - up * up);
+    return std::pair(from.x - across - ground.at.Max().x, from.x + across - ground.at.Min().x);
+}
+
+// The nearest place that keeps clear of all, if there is one, can be slid towards the mark's own place until each of
+// its coordinates is either that place's or one at which it touches a grown sweep, what covers the picture, or the edge
+// of the sight or the reach on its row; so only those are tried, and none that lies under a cover at any height of its
+// rise.
+/// The places whose ink lies within `reach` of `from`, wholly in sight and clear of the covers for all its rise, the
+/// cheapest first; with `touching`, those that touch the inks of the others as they are, too, which are where the least
+/// crossing of them lies when none keeps clear.
+std::vector<Offset> Places(const Ground& ground, Vec2 from, float reach, bool touching = false) {
+    const Rect &at = ground.at, &risen = ground.risen;
+    std::vector<float> xs{0}, ys{0};
+    const float up = reach * ground.narrowing;
+    const float lowest = from.y - up - at.Max().y, highest = from.y + up - at.Min().y;
+    ys.insert(ys.end(), {lowest, highest});
+    for (const Rect& cover : ground.covers) {
         xs.insert(xs.end(), {cover.Min().x - risen.Max().x, cover.Max().x - risen.Min().x});
         ys.insert(ys.end(), {cover.Min().y - risen.Max().y, cover.Max().y - risen.Min().y});
     }
-    if (std::isfinite(view.top))
-        ys.push_back(std::clamp(view.top - at.Max().y - rise, -Below, above));
-    for (const Showing& mark : showing) {
-        const float clear = Clearance(digit, mark.digit) + Spare;
-        const Rect& sweep = sweeps.emplace_back(Grown(Sweep(mark), {clear / std::min(view.narrowing, 1.f), clear}));
-        xs.insert(xs.end(), {sweep.Min().x - at.Max().x, sweep.Max().x - at.Min().x});
-        ys.insert(ys.end(), {sweep.Min().y - at.Max().y, sweep.Max().y - at.Min().y});
-    }
-    std::erase_if(ys, [&](float y) { return y < -Below || y > above; });
+    if (std::isfinite(ground.view.top))
+        ys.push_back(ground.view.top - risen.Max().y);
+    const auto touch = [&](const std::vector<Rect>& sweeps) {
+        for (const Rect& sweep : sweeps) {
+            xs.insert(xs.end(), {sweep.Min().x - at.Max().x, sweep.Max().x - at.Min().x});
+            ys.insert(ys.end(), {sweep.Min().y - at.Max().y, sweep.Max().y - at.Min().y});
+        }
+    };
+    touch(ground.sweeps);
+    if (touching)
+        touch(ground.inks);
+    std::erase_if(ys, [&](float y) { return y < lowest || y > highest; });
     std::ranges::sort(ys);
     ys.erase(std::ranges::unique(ys).begin(), ys.end());
-    std::vector<std::optional<std::pair<float, float>>> rows;
-    for (const float y : ys)
-        if (const auto& row = rows.emplace_back(along(y)))
-            xs.insert(xs.end(), {row->first, row->second});
-    // Most rows end at the same two sides.
     std::ranges::sort(xs);
     xs.erase(std::ranges::unique(xs).begin(), xs.end());
 
-    std::vector<std::pair<float, Vec2>> offsets;
+    std::vector<Offset> places;
     std::vector<Rect> onRow;
-    for (size_t i = 0; i < ys.size(); ++i) {
-        if (!rows[i])
+    for (const float y : ys) {
+        const auto sight = InSight(ground, y);
+        const auto near = sight ? InReach(ground, from, reach, y) : std::nullopt;
+        if (!near)
+            continue;
+        const float least = std::max(sight->first, near->first), most = std::min(sight->second, near->second);
+        if (least > most)
             continue;
         // Only the covers that the rise from this row passes lie in the way of its places.
-        const Rect row = risen.Moved({0, ys[i]});
+        const Rect row = risen.Moved({0, y});
         onRow.clear();
-        std::ranges::copy_if(covers, std::back_inserter(onRow),
+        std::ranges::copy_if(ground.covers, std::back_inserter(onRow),
                              [&](const Rect& cover) { return Overlaps(row.y, row.Max().y, cover.y, cover.Max().y); });
-        for (const float x : xs)
-            if (x >= rows[i]->first && x <= rows[i]->second && std::ranges::none_of(onRow, [&](const Rect& cover) {
-                    return Overlaps(risen.Moved({x, ys[i]}), cover);
-                }))
-                offsets.emplace_back(glm::length(Vec2(x, ys[i] < 0 ? ys[i] * BelowCost : ys[i])), Vec2(x, ys[i]));
+        const auto tryAt = [&](float x) {
+            if (std::ranges::none_of(onRow, [&](const Rect& cover) { return Overlaps(row.Moved({x, 0}), cover); }))
+                places.push_back({glm::length(Vec2(x, y < 0 ? y * BelowCost : y)), Vec2(x, y)});
+        };
+        tryAt(least);
+        for (auto x = std::ranges::upper_bound(xs, least); x != xs.end() && *x < most; ++x)
+            tryAt(*x);
+        tryAt(most);
     }
-
-    // How far a place comes into the sweeps, as the most it covers of any, given up once it is past `enough`. Places
-    // near each other are mostly barred by the same sweep, so the one that barred the last is tried first.
-    size_t barring = 0;
-    const auto coverAt = [&](Vec2 offset, float enough) {
-        const Rect placed = at.Moved(offset);
-        float cover = 0;
-        for (size_t i = 0; i < sweeps.size() && cover <= enough; ++i) {
-            const size_t sweep = (barring + i) % sweeps.size();
-            // Most lie wholly to a side of it.
-            if (!Overlaps(placed, sweeps[sweep]))
-                continue;
-            if (const float part = Overlap(placed, sweeps[sweep]); part > cover) {
-                cover = part;
-                if (cover > enough)
-                    barring = sweep;
-            }
-        }
-        return cover;
-    };
-    // The nearest clear place, if there is one.
-    constexpr float Clear = 1e-4f;
-    const std::pair<float, Vec2>* nearest = nullptr;
-    for (const auto& offset : offsets)
-        if ((!nearest || offset.first < nearest->first) && coverAt(offset.second, Clear) <= Clear)
-            nearest = &offset;
-    if (nearest)
-        return {xy + nearest->second, true};
-    // Else the one that comes least into them, the nearest of those that come as little.
-    Place best{xy, false};
-    if (!orLeast)
-        return best;
-    float bestCover = std::numeric_limits<float>::infinity(), bestLength = 0;
-    for (const auto& [length, offset] : offsets)
-        if (const float cover = coverAt(offset, bestCover);
-            cover < bestCover || (cover == bestCover && length < bestLength)) {
-            std::tie(best.at, bestCover, bestLength) = std::tuple(xy + offset, cover, length);
-        }
-    return best;
+    std::ranges::sort(places, {}, &Offset::cost);
+    return places;
 }
 
 } // namespace
 
-// Where no place near the blow is clear, one further up may be, or else one further in.
-Place FreePlace(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view) {
-    const Place near = FreePlaceWithin(xy, ink, digit, showing, view, Side, Above, true);
-    if (near.isClear)
-        return near;
-    for (const auto [side, above] : {std::pair(Side, FarAbove), std::pair(Anywhere, Anywhere)})
-        if (const Place far = FreePlaceWithin(xy, ink, digit, showing, view, side, above, false); far.isClear)
-            return far;
-    return near;
+Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> showing, const View& view) {
+    const Rect at = ink.Moved(xy);
+    Ground ground{at, at.Union(at.Moved(Risen(1))), std::clamp(view.narrowing, 0.1f, 1.f), view, {}, {}, {}};
+    const Rect risen = ground.risen;
+    const float reach = std::max(ReachOfDigits - ReachSpare, 0.f) * digit.x;
+    // Only the covers within the farthest it may go count; the rest would only add places to try.
+    const Rect farthest = Grown(risen, Vec2(Farthest));
+    std::ranges::copy_if(view.covered, std::back_inserter(ground.covers),
+                         [&](const Rect& cover) { return Gap(farthest, cover) < 0; });
+
+    // Where the edge or a cover leaves no room about the blow, the reach is measured from the nearest point that has
+    // room: as far short of the nearest ink that has room as the reach.
+    Vec2 from = xy;
+    float within = reach;
+    std::vector<Offset> places = Places(ground, from, within);
+    if (places.empty()) {
+        const std::vector<Offset> far = Places(ground, xy, Farthest);
+        const auto distance = [&](const Offset& place) {
+            return SeenDistance(ToNearest(xy, at.Moved(place.by)), ground.narrowing);
+        };
+        const auto nearest = std::ranges::min_element(far, {}, distance);
+        if (nearest == far.end())
+            return {xy, false};
+        const Vec2 toInk = ToNearest(xy, at.Moved(nearest->by));
+        from = xy + toInk * std::max(1 - reach / std::max(distance(*nearest), reach), 0.f);
+        // A little beyond, so that the nearest itself is among them however its distance rounds.
+        within = reach * 1.001f;
+        places = Places(ground, from, within);
+        if (places.empty())
+            return {xy + nearest->by, false};
+    }
+
+    // Only the marks within its reach come in its way.
+    const float across = reach + at.width, up = reach * ground.narrowing + at.height;
+    const Rect near = Rect::FromCorners(from - Vec2(across, up), from + Vec2(across, up));
+    for (const Showing& mark : showing) {
+        const Rect sweep = Sweep(mark);
+        const float clear = Clearance(digit.y, mark.digit) + Spare;
+        const Rect grown = Grown(sweep, {clear / ground.narrowing, clear});
+        if (Overlaps(grown, near)) {
+            ground.sweeps.push_back(grown);
+            ground.inks.push_back(sweep);
+        }
+    }
+    if (!ground.sweeps.empty())
+        places = Places(ground, from, within);
+
+    // The nearest clear place, if there is one. Places near each other are mostly barred by the same sweep, so the one
+    // that barred the last is tried first.
+    constexpr float Clear = 1e-4f;
+    size_t barring = 0;
+    const auto isClear = [&](const Offset& place) {
+        const Rect placed = at.Moved(place.by);
+        for (size_t i = 0; i < ground.sweeps.size(); ++i) {
+            const size_t sweep = (barring + i) % ground.sweeps.size();
+            if (Overlaps(placed, ground.sweeps[sweep]) && Overlap(placed, ground.sweeps[sweep]) > Clear) {
+                barring = sweep;
+                return false;
+            }
+        }
+        return true;
+    };
+    if (const auto clear = std::ranges::find_if(places, isClear); clear != places.end())
+        return {xy + clear->by, true};
+    places = Places(ground, from, within, true);
+    // Else the one that crosses the least of the others' inks, then comes least into their clearance, the nearest of
+    // those alike.
+    const auto into = [&](const Offset& place) {
+        const Rect placed = at.Moved(place.by);
+        float crossed = 0, cleared = 0;
+        for (size_t i = 0; i < ground.sweeps.size(); ++i) {
+            crossed += OverlapArea(placed, ground.inks[i]);
+            cleared += OverlapArea(placed, ground.sweeps[i]);
+        }
+        return std::tuple(crossed, cleared, place.cost);
+    };
+    return {xy + std::ranges::min(places, {}, into).by, false};
 }
 
 float Gap(const Rect& a, const Rect& b) {

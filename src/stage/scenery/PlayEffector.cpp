@@ -53,40 +53,37 @@ void PlayEffector::Burst(Pool<HitEffect>& pool, engine::Vec3 pos) {
 }
 
 void PlayEffector::ShowDamage(engine::Vec3 pos, int damage, DamageState state) {
-    Show({pos, damage, state});
+    Show(pos, damage, state);
     if (damage > 0)
         Burst(m_HitEffects, pos);
 }
 
 void PlayEffector::ShowCure(engine::Vec3 pos, int cure) {
-    Show({pos, cure, std::nullopt});
+    Show(pos, cure, std::nullopt);
 }
 
-void PlayEffector::Show(Blow blow) {
+void PlayEffector::Show(engine::Vec3 pos, int amount, std::optional<DamageState> state) {
     if (const Watch& watch = TheWatch())
-        watch({blow.pos, blow.amount, blow.state, engine::FrameCount()});
-    if (!g_NumbersShown)
+        watch({pos, amount, state, engine::FrameCount()});
+    const std::vector<engine::Handle<DamageEffect>>& numbers = m_DamgeEffects.ring.Copies();
+    if (!g_NumbersShown || numbers.empty() || !numbers[m_DamgeEffects.ring.Index()])
         return;
-    blow.since = engine::GameTime();
-    if (m_Held.empty() && TryShow(blow))
-        return;
-    if (m_Held.size() >= MostHeld)
-        m_Held.erase(m_Held.begin());
-    m_Held.push_back(blow);
+    const std::vector<marks::Showing> showing = ShowingMarks();
+    for (const engine::Handle<DamageEffect>& each : numbers)
+        if (each)
+            each->StepBack();
+    DamageEffect& number = *m_DamgeEffects.ring.Next();
+    const marks::Room room{showing, View(pos)};
+    if (state)
+        number.ShowDamge(pos, amount, *state, room);
+    else
+        number.ShowCure(pos, amount, room);
 }
 
-bool PlayEffector::TryShow(const Blow& blow) {
-    const std::vector<engine::Handle<DamageEffect>>& numbers = m_DamgeEffects.ring.Copies();
-    if (numbers.empty() || !numbers[m_DamgeEffects.ring.Index()])
-        return true;
-    DamageEffect& number = *numbers[m_DamgeEffects.ring.Index()];
-    const std::vector<marks::Showing> showing = ShowingMarks();
-    const marks::Room room{showing, View(blow.pos), false};
-    if (!(blow.state ? number.ShowDamge(blow.pos, blow.amount, *blow.state, room)
-                     : number.ShowCure(blow.pos, blow.amount, room)))
-        return false;
-    m_DamgeEffects.ring.Next();
-    return true;
+void PlayEffector::FadeNumbers() {
+    for (const engine::Handle<DamageEffect>& each : m_DamgeEffects.ring.Copies())
+        if (each)
+            each->FadeOut();
 }
 
 void PlayEffector::OnUpdate() {
@@ -100,14 +97,6 @@ void PlayEffector::OnUpdate() {
         m_Camera.x = x;
         m_Camera.since = now;
     }
-    // In the order that they came, each as soon as it has room; never where it would come into another.
-    // Room comes slowly, as the marks on show rise: a few tries a second find it soon enough.
-    constexpr double TryEvery = 0.05;
-    if (m_Held.empty() || engine::GameTime() < m_NextTry)
-        return;
-    m_NextTry = engine::GameTime() + TryEvery;
-    while (!m_Held.empty() && (engine::GameTime() - m_Held.front().since > LongestHold || TryShow(m_Held.front())))
-        m_Held.erase(m_Held.begin());
 }
 
 std::vector<marks::Ink> PlayEffector::ShowingInks() {
