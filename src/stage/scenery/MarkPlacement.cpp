@@ -22,10 +22,6 @@ constexpr float BelowCost = 2;
 /// Kept within the reach, in widths of a digit: each edge of the ink is drawn at the nearest pixel.
 constexpr float ReachSpare = 0.15f;
 
-float Area(const Rect& rect) {
-    return std::max(rect.width, 0.f) * std::max(rect.height, 0.f);
-}
-
 float OverlapArea(const Rect& a, const Rect& b) {
     const Vec2 extent = glm::max(glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min()), Vec2(0));
     return extent.x * extent.y;
@@ -41,12 +37,6 @@ bool Overlaps(float lowA, float highA, float lowB, float highB) {
 }
 bool Overlaps(const Rect& a, const Rect& b) {
     return Overlaps(a.x, a.Max().x, b.x, b.Max().x) && Overlaps(a.y, a.Max().y, b.y, b.Max().y);
-}
-
-/// The part of the smaller of the two that the other covers.
-float Overlap(const Rect& a, const Rect& b) {
-    const float smaller = std::min(Area(a), Area(b));
-    return smaller > 0 ? OverlapArea(a, b) / smaller : 0;
 }
 
 /// All the places where the ink of one on show will be while one that begins now shows too. The earlier one rises more
@@ -95,12 +85,8 @@ struct Ground {
     std::vector<Rect> covers, sweeps;
     /// The same sweeps, as they are, which the ink crosses where it lies in them.
     std::vector<Rect> inks;
-};
-
-/// A place tried: how far it is from the mark's own place, and what going so far costs.
-struct Offset {
-    float cost = 0;
-    Vec2 by{0};
+    /// The sight of each band of rows asked for so far: most are asked for many times.
+    mutable std::vector<std::pair<int, std::optional<std::pair<float, float>>>> sights;
 };
 
 /// How far apart the two are as the picture shows them, in units across.
@@ -120,11 +106,16 @@ std::optional<std::pair<float, float>> InSight(const Ground& ground, float y) {
         return {};
     if (!ground.view.across)
         return std::pair(-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
-    const auto [left, right] = ground.view.across(ground.risen.Min().y + y, ground.risen.Max().y + y);
+    // Taken for a band of rows at a time, as the least of any of them: the sight changes little from row to row.
+    constexpr float Band = 0.25f;
+    const int band = int(std::floor(y / Band));
+    if (const auto known = std::ranges::find(ground.sights, band, [](const auto& row) { return row.first; });
+        known != ground.sights.end())
+        return known->second;
+    const auto [left, right] =
+        ground.view.across(ground.risen.Min().y + float(band) * Band, ground.risen.Max().y + float(band + 1) * Band);
     const float least = left - ground.at.Min().x, most = right - ground.at.Max().x;
-    if (least > most)
-        return {};
-    return std::pair(least, most);
+    return ground.sights.emplace_back(band, least > most ? std::nullopt : std::optional(std::pair(least, most))).second;
 }
 
 /// The offsets along the row at `y` that bring the ink within `reach` of `from`.
@@ -137,147 +128,182 @@ std::optional<std::pair<float, float>> InReach(const Ground& ground, Vec2 from, 
     return std::pair(from.x - across - ground.at.Max().x, from.x + across - ground.at.Min().x);
 }
 
+/// What going so far from its own place costs.
+float Cost(Vec2 offset) {
+    return glm::length(Vec2(offset.x, offset.y < 0 ? offset.y * BelowCost : offset.y));
+}
+
+/// A row of places: how far up from its own place, and how far along it the ink stays in sight and within reach.
+struct Row {
+    float y = 0, least = 0, most = 0;
+};
+
+/// Of the rows, the nearest few to the mark's own place, nearest first: in a crowd, where there are many and none is
+/// clear, farther ones are seldom better and would make each blow slow.
+std::vector<Row> Nearest(std::vector<Row> rows) {
+    constexpr size_t MostRows = 24;
+    std::ranges::sort(rows, {}, [](const Row& row) { return Cost({0, row.y}); });
+    rows.resize(std::min(rows.size(), MostRows));
+    return rows;
+}
+
+/// How far beyond the edges of a rectangle a place that touches it is put, so that rounding never takes it in.
+constexpr float Touch = 1e-5f;
+
 // The nearest place that keeps clear of all, if there is one, can be slid towards the mark's own place until each of
-// its coordinates is either that place's or one at which it touches a grown sweep, what covers the picture, or the edge
-// of the sight or the reach on its row; so only those are tried, and none that lies under a cover at any height of its
-// rise.
-/// The places whose ink lies within `reach` of `from`, wholly in sight and clear of the covers for all its rise, the
-/// cheapest first; with `touching`, those that touch the inks of the others as they are, too, which are where the least
-/// crossing of them lies when none keeps clear.
-std::vector<Offset> Places(const Ground& ground, Vec2 from, float reach, bool touching = false) {
+// its coordinates is either that place's or one at which it touches what bars it: a grown sweep, a cover, or the edge
+// of the sight or the reach on its row. So only those rows are tried, and along each the free place nearest the mark's
+// own, found from the stretches that the sweeps and covers passing the row bar.
+/// The rows within `reach` of `from` at the heights where the ink touches one of `rects`, or a cover, or the edge.
+std::vector<Row> Rows(const Ground& ground, Vec2 from, float reach, std::span<const std::vector<Rect>* const> rects) {
     const Rect &at = ground.at, &risen = ground.risen;
-    std::vector<float> xs{0}, ys{0};
     const float up = reach * ground.narrowing;
     const float lowest = from.y - up - at.Max().y, highest = from.y + up - at.Min().y;
-    ys.insert(ys.end(), {lowest, highest});
-    for (const Rect& cover : ground.covers) {
-        xs.insert(xs.end(), {cover.Min().x - risen.Max().x, cover.Max().x - risen.Min().x});
-        ys.insert(ys.end(), {cover.Min().y - risen.Max().y, cover.Max().y - risen.Min().y});
-    }
+    std::vector<float> ys{0, lowest, highest, from.y - at.Center().y};
+    for (const Rect& cover : ground.covers)
+        ys.insert(ys.end(), {cover.Min().y - risen.Max().y - Touch, cover.Max().y - risen.Min().y + Touch});
     if (std::isfinite(ground.view.top))
-        ys.push_back(ground.view.top - risen.Max().y);
-    const auto touch = [&](const std::vector<Rect>& sweeps) {
-        for (const Rect& sweep : sweeps) {
-            xs.insert(xs.end(), {sweep.Min().x - at.Max().x, sweep.Max().x - at.Min().x});
-            ys.insert(ys.end(), {sweep.Min().y - at.Max().y, sweep.Max().y - at.Min().y});
-        }
-    };
-    touch(ground.sweeps);
-    if (touching)
-        touch(ground.inks);
-    std::erase_if(ys, [&](float y) { return y < lowest || y > highest; });
+        ys.push_back(ground.view.top - risen.Max().y - Touch);
+    for (const std::vector<Rect>* each : rects)
+        for (const Rect& rect : *each)
+            ys.insert(ys.end(), {rect.Min().y - at.Max().y - Touch, rect.Max().y - at.Min().y + Touch});
     std::ranges::sort(ys);
     ys.erase(std::ranges::unique(ys).begin(), ys.end());
-    std::ranges::sort(xs);
-    xs.erase(std::ranges::unique(xs).begin(), xs.end());
-
-    std::vector<Offset> places;
-    std::vector<Rect> onRow;
+    std::vector<Row> rows;
     for (const float y : ys) {
+        if (y < lowest || y > highest)
+            continue;
         const auto sight = InSight(ground, y);
         const auto near = sight ? InReach(ground, from, reach, y) : std::nullopt;
-        if (!near)
-            continue;
-        const float least = std::max(sight->first, near->first), most = std::min(sight->second, near->second);
-        if (least > most)
-            continue;
-        // Only the covers that the rise from this row passes lie in the way of its places.
-        const Rect row = risen.Moved({0, y});
-        onRow.clear();
-        std::ranges::copy_if(ground.covers, std::back_inserter(onRow),
-                             [&](const Rect& cover) { return Overlaps(row.y, row.Max().y, cover.y, cover.Max().y); });
-        const auto tryAt = [&](float x) {
-            if (std::ranges::none_of(onRow, [&](const Rect& cover) { return Overlaps(row.Moved({x, 0}), cover); }))
-                places.push_back({glm::length(Vec2(x, y < 0 ? y * BelowCost : y)), Vec2(x, y)});
-        };
-        tryAt(least);
-        for (auto x = std::ranges::upper_bound(xs, least); x != xs.end() && *x < most; ++x)
-            tryAt(*x);
-        tryAt(most);
+        if (near && std::max(sight->first, near->first) <= std::min(sight->second, near->second))
+            rows.push_back({y, std::max(sight->first, near->first), std::min(sight->second, near->second)});
     }
-    std::ranges::sort(places, {}, &Offset::cost);
-    return places;
+    return rows;
+}
+
+/// Along the row, the place nearest `x` whose ink lies in none of `rects` and whose rise passes under no cover.
+std::optional<float> NearestFree(const Ground& ground, const Row& row, float x, const std::vector<Rect>* rects,
+                                 std::vector<std::pair<float, float>>& barred) {
+    const Rect &at = ground.at, &risen = ground.risen;
+    const Rect placed = at.Moved({0, row.y}), rising = risen.Moved({0, row.y});
+    barred.clear();
+    for (const Rect& cover : ground.covers)
+        if (Overlaps(rising.y, rising.Max().y, cover.y, cover.Max().y))
+            barred.emplace_back(cover.Min().x - risen.Max().x - Touch, cover.Max().x - risen.Min().x + Touch);
+    if (rects)
+        for (const Rect& rect : *rects)
+            if (Overlaps(placed.y, placed.Max().y, rect.y, rect.Max().y))
+                barred.emplace_back(rect.Min().x - at.Max().x - Touch, rect.Max().x - at.Min().x + Touch);
+    x = std::clamp(x, row.least, row.most);
+    // The stretches barred, apart and in order: the free place nearest is `x`, or the nearer end of the one it is in.
+    std::ranges::sort(barred);
+    size_t kept = 0;
+    for (const auto& span : barred)
+        if (kept > 0 && span.first < barred[kept - 1].second)
+            barred[kept - 1].second = std::max(barred[kept - 1].second, span.second);
+        else
+            barred[kept++] = span;
+    barred.resize(kept);
+    const auto in = std::ranges::find_if(barred, [&](const auto& span) { return x > span.first && x < span.second; });
+    if (in == barred.end())
+        return x;
+    std::optional<float> nearest;
+    for (const float end : {in->first, in->second})
+        if (end >= row.least && end <= row.most && (!nearest || std::abs(end - x) < std::abs(*nearest - x)))
+            nearest = end;
+    return nearest;
 }
 
 } // namespace
 
 Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> showing, const View& view) {
     const Rect at = ink.Moved(xy);
-    Ground ground{at, at.Union(at.Moved(Risen(1))), std::clamp(view.narrowing, 0.1f, 1.f), view, {}, {}, {}};
-    const Rect risen = ground.risen;
+    Ground ground{at, at.Union(at.Moved(Risen(1))), std::clamp(view.narrowing, 0.1f, 1.f), view, {}, {}, {}, {}};
+    const Rect& risen = ground.risen;
     const float reach = std::max(ReachOfDigits - ReachSpare, 0.f) * digit.x;
-    // Only the covers within the farthest it may go count; the rest would only add places to try.
-    const Rect farthest = Grown(risen, Vec2(Farthest));
-    std::ranges::copy_if(view.covered, std::back_inserter(ground.covers),
-                         [&](const Rect& cover) { return Gap(farthest, cover) < 0; });
+    std::vector<std::pair<float, float>> barred;
 
     // Where the edge or a cover leaves no room about the blow, the reach is measured from the nearest point that has
-    // room: as far short of the nearest ink that has room as the reach.
+    // room: as far short of the nearest ink that has room as the reach, and a little beyond, so that the nearest itself
+    // is within however its distance rounds.
+    const Rect farthest = Grown(risen, Vec2(Farthest));
+    for (const Rect& cover : view.covered)
+        if (Overlaps(farthest, cover))
+            ground.covers.push_back(cover);
     Vec2 from = xy;
     float within = reach;
-    std::vector<Offset> places = Places(ground, from, within);
-    if (places.empty()) {
-        const std::vector<Offset> far = Places(ground, xy, Farthest);
-        const auto distance = [&](const Offset& place) {
-            return SeenDistance(ToNearest(xy, at.Moved(place.by)), ground.narrowing);
-        };
-        const auto nearest = std::ranges::min_element(far, {}, distance);
-        if (nearest == far.end())
+    const auto hasRoom = [&](Vec2 point, float distance) {
+        return std::ranges::any_of(Rows(ground, point, distance, {}), [&](const Row& row) {
+            return NearestFree(ground, row, 0, nullptr, barred).has_value();
+        });
+    };
+    if (!hasRoom(xy, reach)) {
+        std::optional<Vec2> nearest;
+        float distance = std::numeric_limits<float>::infinity();
+        for (const Row& row : Rows(ground, xy, Farthest, {}))
+            if (const auto x = NearestFree(ground, row, xy.x - at.Center().x, nullptr, barred))
+                if (const float each = SeenDistance(ToNearest(xy, at.Moved({*x, row.y})), ground.narrowing);
+                    each < distance)
+                    std::tie(nearest, distance) = std::pair(Vec2(*x, row.y), each);
+        if (!nearest)
             return {xy, false};
-        const Vec2 toInk = ToNearest(xy, at.Moved(nearest->by));
-        from = xy + toInk * std::max(1 - reach / std::max(distance(*nearest), reach), 0.f);
-        // A little beyond, so that the nearest itself is among them however its distance rounds.
+        from = xy + ToNearest(xy, at.Moved(*nearest)) * std::max(1 - reach / std::max(distance, reach), 0.f);
         within = reach * 1.001f;
-        places = Places(ground, from, within);
-        if (places.empty())
-            return {xy + nearest->by, false};
     }
 
-    // Only the marks within its reach come in its way.
-    const float across = reach + at.width, up = reach * ground.narrowing + at.height;
+    // Only the covers and marks that a place within reach can touch come in its way.
+    const float across = within + at.width, up = within * ground.narrowing + risen.height;
     const Rect near = Rect::FromCorners(from - Vec2(across, up), from + Vec2(across, up));
+    std::erase_if(ground.covers, [&](const Rect& cover) { return !Overlaps(near, cover); });
     for (const Showing& mark : showing) {
         const Rect sweep = Sweep(mark);
         const float clear = Clearance(digit.y, mark.digit) + Spare;
-        const Rect grown = Grown(sweep, {clear / ground.narrowing, clear});
-        if (Overlaps(grown, near)) {
+        if (const Rect grown = Grown(sweep, {clear / ground.narrowing, clear}); Overlaps(grown, near)) {
             ground.sweeps.push_back(grown);
             ground.inks.push_back(sweep);
         }
     }
-    if (!ground.sweeps.empty())
-        places = Places(ground, from, within);
 
-    // The nearest clear place, if there is one. Places near each other are mostly barred by the same sweep, so the one
-    // that barred the last is tried first.
-    constexpr float Clear = 1e-4f;
-    size_t barring = 0;
-    const auto isClear = [&](const Offset& place) {
-        const Rect placed = at.Moved(place.by);
-        for (size_t i = 0; i < ground.sweeps.size(); ++i) {
-            const size_t sweep = (barring + i) % ground.sweeps.size();
-            if (Overlaps(placed, ground.sweeps[sweep]) && Overlap(placed, ground.sweeps[sweep]) > Clear) {
-                barring = sweep;
-                return false;
-            }
-        }
-        return true;
+    // The nearest place clear of all, if there is one.
+    const std::vector<Rect>* const sweeps[] = {&ground.sweeps};
+    std::vector<Row> rows = Nearest(Rows(ground, from, within, sweeps));
+    std::optional<Vec2> best;
+    for (const Row& row : rows) {
+        if (best && Cost({0, row.y}) >= Cost(*best))
+            break;
+        if (const auto x = NearestFree(ground, row, 0, &ground.sweeps, barred);
+            x && (!best || Cost({*x, row.y}) < Cost(*best)))
+            best = Vec2(*x, row.y);
+    }
+    if (best)
+        return {xy + *best, true};
+
+    // Else the one that crosses none of the others' inks and comes least into their clearance, the nearest of those
+    // alike; or, where every one crosses some, the one that crosses the least.
+    const auto into = [&](Vec2 offset, const std::vector<Rect>& rects) {
+        const Rect placed = at.Moved(offset);
+        float area = 0;
+        for (const Rect& rect : rects)
+            area += OverlapArea(placed, rect);
+        return area;
     };
-    if (const auto clear = std::ranges::find_if(places, isClear); clear != places.end())
-        return {xy + clear->by, true};
-    places = Places(ground, from, within, true);
-    // Else the one that crosses the least of the others' inks, then comes least into their clearance, the nearest of
-    // those alike.
-    const auto into = [&](const Offset& place) {
-        const Rect placed = at.Moved(place.by);
-        float crossed = 0, cleared = 0;
-        for (size_t i = 0; i < ground.sweeps.size(); ++i) {
-            crossed += OverlapArea(placed, ground.inks[i]);
-            cleared += OverlapArea(placed, ground.sweeps[i]);
-        }
-        return std::tuple(crossed, cleared, place.cost);
-    };
-    return {xy + std::ranges::min(places, {}, into).by, false};
+    // The rows that touch the others' inks are where those lie.
+    const std::vector<Rect>* const both[] = {&ground.sweeps, &ground.inks};
+    rows = Nearest(Rows(ground, from, within, both));
+    std::optional<std::pair<float, float>> least;
+    Vec2 leastAt{0};
+    for (const Row& row : rows)
+        if (const auto x = NearestFree(ground, row, 0, &ground.inks, barred))
+            if (const std::pair each{into({*x, row.y}, ground.sweeps), Cost({*x, row.y})}; !least || each < *least)
+                std::tie(least, leastAt) = std::pair(each, Vec2(*x, row.y));
+    if (least)
+        return {xy + leastAt, false};
+    for (const Row& row : rows)
+        for (const float x : {std::clamp(0.f, row.least, row.most), row.least, row.most})
+            if (NearestFree(ground, row, x, nullptr, barred) == x)
+                if (const std::pair each{into({x, row.y}, ground.inks), Cost({x, row.y})}; !least || each < *least)
+                    std::tie(least, leastAt) = std::pair(each, Vec2(x, row.y));
+    return {xy + leastAt, false};
 }
 
 float Gap(const Rect& a, const Rect& b) {

@@ -7,7 +7,6 @@
 #include "stage/scenery/PostEffectRoundHorizon.h"
 
 #include <array>
-#include <memory>
 
 REGISTER_COMPONENT(PlayEffector);
 
@@ -142,33 +141,34 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
             m_Picture.top = std::min(m_Picture.top, fromEye({along * screen.x, screen.y - Within}).y);
         }
     }
-    auto sides = std::make_shared<std::vector<std::array<engine::Vec2, 2>>>(m_Picture.sides);
-    for (auto& row : *sides)
-        row = {row[0] + eye, row[1] + eye};
     const float top = m_Picture.top + eye.y;
     // The camera follows the merchant, and what it leaves behind while a mark rises is not in sight at the end.
     const float drift = m_Camera.speed * DamageEffect::TimeShowEffect;
-    // On each row between, the side is where the line between the nearest two found crosses it.
-    const auto across = [sides, drift](float bottom, float up) {
+    // On each row between, the side is where the line between the nearest two found crosses it. The rows go up the
+    // picture, and so up the world on either side. The view is used at once, while the picture is as it was read.
+    const auto across = [sides = &m_Picture.sides, eye, drift](float bottom, float up) {
+        bottom -= eye.y;
+        up -= eye.y;
         float left = -std::numeric_limits<float>::infinity(), right = std::numeric_limits<float>::infinity();
-        const auto side = [&](size_t which, float y) {
-            const auto above = std::ranges::find_if(*sides, [&](const auto& row) { return row[which].y >= y; });
-            if (above == sides->begin() || above == sides->end())
-                return (above == sides->end() ? sides->back() : sides->front())[which].x;
-            const engine::Vec2 a = (*(above - 1))[which], b = (*above)[which];
-            return engine::Lerp(a.x, b.x, (y - a.y) / std::max(b.y - a.y, 1e-6f));
-        };
-        for (const auto& row : *sides)
-            if (row[0].y > bottom && row[0].y < up)
-                left = std::max(left, row[0].x);
-        for (const auto& row : *sides)
-            if (row[1].y > bottom && row[1].y < up)
-                right = std::min(right, row[1].x);
-        for (const float y : {bottom, up}) {
-            left = std::max(left, side(0, y));
-            right = std::min(right, side(1, y));
+        for (const size_t which : {0u, 1u}) {
+            float& side = which == 0 ? left : right;
+            const auto pick = [&](float x) { side = which == 0 ? std::max(side, x) : std::min(side, x); };
+            const auto below = [&](float y) {
+                return std::ranges::partition_point(*sides, [&](const auto& row) { return row[which].y < y; });
+            };
+            const auto first = below(bottom), last = below(up);
+            for (auto row = first; row != last; ++row)
+                pick((*row)[which].x);
+            for (const auto [at, y] : {std::pair(first, bottom), std::pair(last, up)}) {
+                if (at == sides->begin() || at == sides->end()) {
+                    pick((at == sides->end() ? sides->back() : sides->front())[which].x);
+                    continue;
+                }
+                const engine::Vec2 a = (*(at - 1))[which], b = (*at)[which];
+                pick(engine::Lerp(a.x, b.x, (y - a.y) / std::max(b.y - a.y, 1e-6f)));
+            }
         }
-        return std::pair(left + std::max(drift, 0.f), right + std::min(drift, 0.f));
+        return std::pair(left + eye.x + std::max(drift, 0.f), right + eye.x + std::min(drift, 0.f));
     };
     const engine::Vec3 low = pos - engine::Vec3(0, 1, 0);
     const auto length = [&](engine::Vec3 step) {
@@ -180,9 +180,9 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
     // the picture of a mark beside it, as wide as a mark may be, reaches below its foot and past its side further out:
     // its rows are taken on as far beyond it to either side, and its sides as far up and down.
     const float wide = screen.x * WidestMark;
-    // The controls seldom move, and those that come and go keep their place while hidden: reading them a few times a
-    // second is enough, and far cheaper than on every try of every blow.
-    constexpr double CoverLife = 0.1;
+    // The controls seldom move, and those that come and go keep their place while hidden: reading them once a second
+    // is enough, and far cheaper than for every blow.
+    constexpr double CoverLife = 1;
     const double now = engine::GameTime();
     bool isRead = false;
     if (now < m_Picture.coverAt || now >= m_Picture.coverAt + CoverLife) {
