@@ -55,6 +55,7 @@ TEST(MarkPlacement, StartsWithinReachOfItsBlowInSightAndUncovered) {
         {"under the top", {}, {.top = 0.9f}, true, false},
         {"under a cover", {}, covered, true, false},
         {"in a crowd", crowd, {}, false, false},
+        {"in a crowd under a cover", crowd, {.covered = {{-5, 0.2f, 10, 1}}}, false, false},
     };
     for (const Case& test : cases) {
         const marks::Place place = marks::FreePlace(Blow, Ink, Digit, test.showing, test.view);

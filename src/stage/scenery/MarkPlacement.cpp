@@ -138,15 +138,6 @@ struct Row {
     float y = 0, least = 0, most = 0;
 };
 
-/// Of the rows, the nearest few to the mark's own place, nearest first: in a crowd, where there are many and none is
-/// clear, farther ones are seldom better and would make each blow slow.
-std::vector<Row> Nearest(std::vector<Row> rows) {
-    constexpr size_t MostRows = 24;
-    std::ranges::sort(rows, {}, [](const Row& row) { return Cost({0, row.y}); });
-    rows.resize(std::min(rows.size(), MostRows));
-    return rows;
-}
-
 /// How far beyond the edges of a rectangle a place that touches it is put, so that rounding never takes it in.
 constexpr float Touch = 1e-5f;
 
@@ -214,6 +205,16 @@ std::optional<float> NearestFree(const Ground& ground, const Row& row, float x, 
     return nearest;
 }
 
+/// Of the rows that the covers leave some room on, the nearest few to the mark's own place, nearest first: in a crowd,
+/// where there are many and none is clear, farther ones are seldom better and would make each blow slow.
+std::vector<Row> Nearest(const Ground& ground, std::vector<Row> rows, std::vector<std::pair<float, float>>& barred) {
+    constexpr size_t MostRows = 24;
+    std::erase_if(rows, [&](const Row& row) { return !NearestFree(ground, row, 0, nullptr, barred); });
+    std::ranges::sort(rows, {}, [](const Row& row) { return Cost({0, row.y}); });
+    rows.resize(std::min(rows.size(), MostRows));
+    return rows;
+}
+
 } // namespace
 
 Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> showing, const View& view) {
@@ -266,7 +267,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
 
     // The nearest place clear of all, if there is one.
     const std::vector<Rect>* const sweeps[] = {&ground.sweeps};
-    std::vector<Row> rows = Nearest(Rows(ground, from, within, sweeps));
+    std::vector<Row> rows = Nearest(ground, Rows(ground, from, within, sweeps), barred);
     std::optional<Vec2> best;
     for (const Row& row : rows) {
         if (best && Cost({0, row.y}) >= Cost(*best))
@@ -289,7 +290,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     };
     // The rows that touch the others' inks are where those lie.
     const std::vector<Rect>* const both[] = {&ground.sweeps, &ground.inks};
-    rows = Nearest(Rows(ground, from, within, both));
+    rows = Nearest(ground, Rows(ground, from, within, both), barred);
     std::optional<std::pair<float, float>> least;
     Vec2 leastAt{0};
     for (const Row& row : rows)
@@ -299,10 +300,10 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     if (least)
         return {xy + leastAt, false};
     for (const Row& row : rows)
-        for (const float x : {std::clamp(0.f, row.least, row.most), row.least, row.most})
-            if (NearestFree(ground, row, x, nullptr, barred) == x)
-                if (const std::pair each{into({x, row.y}, ground.inks), Cost({x, row.y})}; !least || each < *least)
-                    std::tie(least, leastAt) = std::pair(each, Vec2(x, row.y));
+        for (const float near : {0.f, row.least, row.most})
+            if (const auto x = NearestFree(ground, row, near, nullptr, barred))
+                if (const std::pair each{into({*x, row.y}, ground.inks), Cost({*x, row.y})}; !least || each < *least)
+                    std::tie(least, leastAt) = std::pair(each, Vec2(*x, row.y));
     return {xy + leastAt, false};
 }
 
