@@ -28,11 +28,13 @@ engine::Tween TurnMenu(UIPanel& menu, Vec3 from, Vec3 to) {
     return engine::tween::LocalRotate(menu.GetObject(), to, TimeMenuTurn).SetEase(engine::Ease::InOutBack).OnRealTime();
 }
 
-/// Points at the control from below, or at `pointAt` on it where given, and shows the step's message above it.
+/// Points at the control from below, or at `pointAt` on it where given, and shows the step's message above it. While
+/// another message of the tour is open it waits for the next call: the skills' message and the coin shot's are asked
+/// for by the walk and by the coins that land, which run on apart.
 void ExplainControl(TutorialStep step, const engine::Component& control, Vec3 offset, engine::Callback<> onClose,
                     std::optional<Vec3> pointAt = {}) {
     TutorialManager& tutorial = TutorialManager::Instance();
-    if (tutorial.IsDoneStep(step))
+    if (tutorial.IsDoneStep(step) || tutorial.IsMessageOpen())
         return;
     const Vec3 position = control.GetObject().Position();
     if (pointAt)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Kills the game at moments spread over a day change, after the one building had its pop collected that day. Whenever
-# the save found afterwards is of the new day, the building must pop again in it. The kills are timed by the game's own
+# Kills the game at moments spread over a day change, after the one building had its pop collected that day, and inside
+# each of the day change's own writes. Whenever the save found afterwards is of the new day, the building must pop
+# again in it, and a kill inside a write must leave the player's save whole. The kills are timed by the game's own
 # steps, not the wall clock: the game is fed a step at a time and killed while it waits for the next, some steps before
 # and after the step at which the day's save appears. Some kill must find each of the two saves, or the day change was
 # not tried.
@@ -10,7 +11,7 @@ PATH=$1:$PATH
 steps=$(dirname "$0")/../scripts/steps
 prepared=$(mktemp -d)
 data=$(mktemp -d)
-trap 'rm -rf "$prepared" "$data"' EXIT
+trap 'rm -rf "$prepared" "$data" "$data.log"' EXIT
 (($2 >= 2)) || { echo "kill-day.sh needs two kills at least, one on each side of the day's save" >&2; exit 2; }
 
 drive=(coinmarch-drive --data-dir "$data" --scene Home -)
@@ -60,15 +61,48 @@ play() {
 # Whether the save holds the new day.
 isNewDay() { ((second / 180 > day)); }
 
-# The step at whose end the day's save is first found, at most a day and a half of play away.
+# The step at whose end the day's save is first found, at most a day and a half of play away, and the writes that the
+# day change made in it.
 start
+writes() { echo writes >&"${game[1]}" && read -r written <&"${game[0]}"; }
+writes
 for ((saveStep = 1; saveStep <= 270 * quarters; saveStep++)); do
+    lastWritten=$written
     play 0
+    writes
     if isNewDay; then break; fi
 done
 isNewDay || { echo "no save of day $((day + 1)) within $((270 * quarters)) steps" >&2; exit 1; }
 kill -KILL "$game_PID" && { wait "$game_PID"; } 2>/dev/null || true
 ((saveStep > reach + 1)) || { echo "the day's save came at step $saveStep, too soon to kill before it" >&2; exit 1; }
+
+((written > lastWritten)) ||
+    { echo "the day change wrote nothing in a way that a kill inside a write can reach" >&2; exit 1; }
+
+# A kill inside each of the day change's own writes: the save found afterwards is the old day's or the new one's,
+# whole, of the same player.
+for ((write = lastWritten + 1; write <= written; write++)); do
+    rm -rf "$data" && cp -a "$prepared" "$data"
+    status=0
+    timeout --foreground --signal=KILL 120 coinmarch-drive --kill-in-write "$write" "${drive[@]:1}" \
+        <<<"$enter"$'\n'"wait $((saveStep / quarters + 2))" 2>"$data.log" >/dev/null || status=$?
+    if ((status != 137)) || ! grep -q "^killed in write $write," "$data.log"; then
+        echo "the game ended with status $status before the day change's write $write: $(tail -n 1 "$data.log")" >&2
+        exit 1
+    fi
+    read -r seconds material count < <("${drive[@]}" <<<"$survey" | paste -d ' ' - - -) || true
+    if compgen -G "$data/*.bak*" >/dev/null || [[ ! ${seconds:-} =~ ^[0-9]+$ ]] || ((seconds / 180 < day)); then
+        echo "after a kill in the day change's $(sed -n 's/^killed in //p' "$data.log"), the player's save was" \
+            "not found whole (second ${seconds:-none}$(compgen -G "$data/*.bak*" >/dev/null && echo ', set aside'))" >&2
+        exit 1
+    fi
+    if ((seconds / 180 > day)) && ! "${drive[@]}" <<<"$enter"$'\nuntil m_PopFukidasi 30' >/dev/null 2>&1; then
+        echo "after a kill in the day change's write $write, the save of day $((seconds / 180)) does not pop again" >&2
+        exit 1
+    fi
+    echo "kill in the day change's $(sed -n 's/^killed in //p' "$data.log"): day $((seconds / 180))"
+done
+rm -f "$data.log"
 
 before=0 after=0
 for ((round = 1; round <= $2; round++)); do

@@ -104,9 +104,12 @@ TEST_F(TutorialViews, AMessageStopsTimeAndDropsASecondOne) {
     Tutorial().ShowMessage(Tuto_Share, {this, [&] { ++secondClosed; }});
     Settle();
     EXPECT_EQ(engine::TimeScale(), 0);
+    // Others that would point elsewhere meanwhile can tell that it is open.
+    EXPECT_TRUE(Tutorial().IsMessageOpen());
 
     Tap(At("confirmMessagePopup/btnDecide"));
     Settle();
+    EXPECT_FALSE(Tutorial().IsMessageOpen());
     EXPECT_EQ(engine::TimeScale(), 1);
     EXPECT_EQ(firstClosed, 1);
     EXPECT_EQ(secondClosed, 0);
@@ -184,6 +187,7 @@ TEST_F(TutorialViews, RequestsAreIgnoredOnceTheSceneHasGone) {
     Tutorial().ShowPointer({}, ArrowDir::Left);
     Tutorial().ShowMessage(Tuto_Share, {});
     EXPECT_EQ(engine::TimeScale(), 1);
+    EXPECT_FALSE(Tutorial().IsMessageOpen());
 }
 
 } // namespace

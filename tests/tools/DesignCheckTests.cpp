@@ -73,6 +73,10 @@ TEST(DesignCheck, FindsTextsThatWouldShowBlankOrGarbled) {
     data.texts["jp"]["m_present_1_info"] = "町のみんなから、ジェム100個。";
     // The figure of the gold without its name.
     data.texts["en"]["m_present_1_info"] = "The townsfolk send 100 gems, 500 and a Bronze Key.";
+    // Japanese and Chinese trail off with two ellipses; Spanish with one.
+    data.texts["cs"]["msg_player_dying"] = "你倒下了…";
+    data.helpPages["Help/Prologue_ct"] += "\n……又一天…";
+    data.texts["es"]["msg_player_dying"] = "Has caído…";
 
     const Findings findings = Checked(data);
     for (const char* expected :
@@ -80,8 +84,10 @@ TEST(DesignCheck, FindsTextsThatWouldShowBlankOrGarbled) {
           "texts/jp help: is missing", "texts/cs today: is empty", "texts/ct count_day: has other placeholders",
           "texts/es tap_to_play: is still in English", "Help/tutorial_es: is missing",
           "texts/jp m_present_1_info: does not name reward 2", "texts/jp m_present_1_info: does not name reward 3",
-          "texts/en m_present_1_info: does not name reward 2"})
+          "texts/en m_present_1_info: does not name reward 2", "texts/cs msg_player_dying: has a single",
+          "texts/Help/Prologue_ct: has a single"})
         EXPECT_THAT(findings, Contains(HasSubstr(expected)));
+    EXPECT_THAT(findings, Not(Contains(HasSubstr("texts/es msg_player_dying"))));
 }
 
 TEST(DesignCheck, FindsALabelOfAnUnknownTextOrTableColumn) {

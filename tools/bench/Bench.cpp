@@ -10,6 +10,7 @@
 #include "stage/chara/EnemyAction.h"
 #include "stage/chara/PlayerAction.h"
 #include "stage/driver/GameMaster.h"
+#include "stage/scenery/PlayEffector.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -26,6 +27,9 @@
 namespace {
 
 constexpr double MiB = 1 << 20;
+/// The share of the numbers and marks of the heaviest fight, and of one held at an edge, that may cross another,
+/// where there is no room to keep them all apart.
+constexpr double CrossingShare = 0, EdgeCrossingShare = 0;
 
 double SecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -157,15 +161,22 @@ void Bench::WatchMarksApart(const Session::Options& options, const std::string& 
     const MarkProbe::Figures left = MarkProbe::Watch(session, 30, AtLeft, shot("fight-edge-left"));
     const MarkProbe::Figures right = MarkProbe::Watch(session, 30, AtRight, shot("fight-edge-right"));
     std::ofstream out(file);
-    const auto write = [&](const std::string& name, double value) { out << name << ' ' << value << '\n'; };
-    write("mark_gap_vs_least", heavy.GapVsLeast());
-    write("marks_on_show", heavy.mostOnShow);
-    write("marks_off_screen", heavy.offScreen);
-    write("marks_hidden", heavy.hidden);
-    write("edge_mark_gap_vs_least", std::min(left.GapVsLeast(), right.GapVsLeast()));
-    write("edge_marks_on_show", std::min(left.mostOnShow, right.mostOnShow));
-    write("edge_marks_off_screen", left.offScreen + right.offScreen);
-    write("edge_marks_hidden", left.hidden + right.hidden);
+    for (const auto& [name, value] : heavy.Named())
+        out << name << ' ' << value << '\n';
+    // Held at either edge, the two together.
+    MarkProbe::Figures edges = left;
+    for (int MarkProbe::Figures::* count :
+         {&MarkProbe::Figures::heard, &MarkProbe::Figures::shown, &MarkProbe::Figures::late, &MarkProbe::Figures::lost,
+          &MarkProbe::Figures::restarted, &MarkProbe::Figures::crossing, &MarkProbe::Figures::behind,
+          &MarkProbe::Figures::measured, &MarkProbe::Figures::faint, &MarkProbe::Figures::frozen,
+          &MarkProbe::Figures::offScreen, &MarkProbe::Figures::hidden})
+        edges.*count += right.*count;
+    edges.farDigits = std::max(left.farDigits, right.farDigits);
+    edges.mostOnShow = std::min(left.mostOnShow, right.mostOnShow);
+    if (right.closest.Margin() < left.closest.Margin())
+        edges.closest = right.closest;
+    for (const auto& [name, value] : edges.Named())
+        out << "edge_" << name << ' ' << value << '\n';
     out.close();
     _exit(out ? 0 : 1);
 }
@@ -185,12 +196,29 @@ std::vector<Figure> Bench::MarkFigures(const std::string& shape) {
     if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0 ||
         waitpid(child, &status, 0) < 0 || status != 0)
         throw std::runtime_error("the marks could not be watched at " + shape);
-    const std::map<std::string, std::pair<Figure::Bound, double>> targets{
-        {"mark_gap_vs_least", {AtLeast, 1}},  {"marks_on_show", {AtLeast, 2}},
-        {"marks_off_screen", {AtMost, 0}},    {"edge_mark_gap_vs_least", {AtLeast, 1}},
-        {"edge_marks_on_show", {AtLeast, 2}}, {"edge_marks_off_screen", {AtMost, 0}},
-        {"marks_hidden", {AtMost, 0}},        {"edge_marks_hidden", {AtMost, 0}},
+    // What the marks of the heaviest fight and of one held at an edge are to keep; those that count what was seen only
+    // fail at nothing.
+    const std::map<std::string, std::pair<Figure::Bound, double>> kept{
+        {"marks_heard", {AtLeast, 1}},
+        {"marks_shown", {AtLeast, 1}},
+        {"marks_measured", {AtLeast, 1}},
+        {"marks_late", {AtMost, 0}},
+        {"marks_lost", {AtMost, 0}},
+        {"marks_restarted", {AtLeast, 0}},
+        {"mark_far_digits", {AtMost, 3}},
+        {"marks_behind", {AtMost, 0}},
+        {"marks_faint", {AtMost, 0}},
+        {"marks_frozen", {AtMost, 0}},
+        {"marks_on_show", {AtLeast, 2}},
+        {"marks_off_screen", {AtMost, 0}},
+        {"marks_hidden", {AtMost, 0}},
+        {"mark_gap_vs_least", {AtLeast, 0}},
+        {"marks_crossing_share", {AtMost, CrossingShare}},
     };
+    std::map<std::string, std::pair<Figure::Bound, double>> targets = kept;
+    for (const auto& [name, target] : kept)
+        targets["edge_" + name] = target;
+    targets["edge_marks_crossing_share"] = {AtMost, EdgeCrossingShare};
     std::vector<Figure> figures;
     std::ifstream in(file);
     std::string name;
@@ -267,6 +295,14 @@ std::vector<Figure> Bench::Run(bool brief) {
     const Frames fight = TimeFrames("fight", KeepFightHeavy);
     constexpr double FightSeconds = 60;
     const double fightTime = SecondsOf([this] { KeepFighting(FightSeconds); });
+    // In turns, so that whatever else the machine does slows both alike.
+    double withMarks = 0, withoutMarks = 0;
+    for (int round = 0; round < 4; ++round) {
+        withMarks += SecondsOf([this] { KeepFighting(FightSeconds / 4); });
+        PlayEffector::SetNumbersShown(false);
+        withoutMarks += SecondsOf([this] { KeepFighting(FightSeconds / 4); });
+        PlayEffector::SetNumbersShown(true);
+    }
     const double sceneChange = std::max(intoFight, TimeSceneChange("load Home"));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -277,6 +313,7 @@ std::vector<Figure> Bench::Run(bool brief) {
         {"fight_draw_calls", static_cast<double>(fight.drawCalls), AtMost, 40},
         {"home_draw_calls", static_cast<double>(home.drawCalls), AtMost, 60},
         {"fight_speed", FightSeconds / fightTime, AtLeast, 100},
+        {"fight_speed_vs_no_marks", withoutMarks / withMarks, AtLeast, 0.9},
         {"first_frame_vs_bare", launch, AtMost, 2},
         {"scene_load_frames", sceneChange / Session::FrameTime, AtMost, 6},
         {"save_frames", save / Session::FrameTime, AtMost, 0.5},

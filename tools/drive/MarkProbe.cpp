@@ -1,6 +1,7 @@
 #include "tools/drive/MarkProbe.h"
 
 #include "app/CameraManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Pixels.h"
@@ -17,6 +18,7 @@
 #include "stage/driver/GameMaster.h"
 #include "stage/scenery/PlayEffector.h"
 #include "stage/scenery/PostEffectRoundHorizon.h"
+#include "tools/drive/Contrast.h"
 #include "tools/drive/Session.h"
 
 #include <fmt/format.h>
@@ -50,7 +52,60 @@ std::string ControlName(const engine::Object& part) {
     return name;
 }
 
+/// The distance from a point to the nearest point of a rectangle, none inside it.
+float Distance(Vec2 point, const Rect& rect) {
+    return glm::length(glm::max(glm::max(rect.Min() - point, point - rect.Max()), Vec2(0)));
+}
+
+/// What a blow shows, as `Painted::key` tells it.
+std::string KeyOf(const PlayEffector::Struck& blow) {
+    if (!blow.state)
+        return "+" + std::to_string(blow.amount);
+    switch (*blow.state) {
+    case DamageState::None: return std::to_string(blow.amount);
+    case DamageState::Critical: return std::to_string(blow.amount) + "|imgCritical";
+    case DamageState::Miss: return "|imgMiss";
+    case DamageState::Death: return "|imgDeath";
+    }
+    return "";
+}
+
+/// Of the places where a rectangle of that size lies wholly on the screen and clear of every one of those inks for
+/// all its rise, the nearest point to `from`; none where there is no such place.
+std::optional<Vec2> NearestRoom(Vec2 from, Vec2 size, Vec2 rise, const Rect& screen, const std::vector<Rect>& inks) {
+    constexpr float Step = 1;
+    std::optional<Vec2> nearest;
+    float best = std::numeric_limits<float>::infinity();
+    const Vec2 low = screen.Min() - glm::min(rise, Vec2(0)), high = screen.Max() - size - glm::max(rise, Vec2(0));
+    for (float y = low.y; y <= high.y; y += Step)
+        for (float x = low.x; x <= high.x; x += Step) {
+            const Rect place{x, y, size.x, size.y};
+            const float distance = Distance(from, place);
+            if (distance >= best)
+                continue;
+            const Rect swept = place.Union(place.Moved(rise));
+            if (std::ranges::any_of(inks, [&](const Rect& ink) { return marks::Gap(swept, ink) < 0; }))
+                continue;
+            best = distance;
+            nearest = glm::clamp(from, place.Min(), place.Max());
+        }
+    return nearest;
+}
+
 } // namespace
+
+MarkProbe::MarkProbe() {
+    PlayEffector::SetWatch([this](const PlayEffector::Struck& blow) {
+        if (m_Hearing) {
+            m_Blows.emplace_back(KeyOf(blow), blow);
+            ++m_Figures.heard;
+        }
+    });
+}
+
+MarkProbe::~MarkProbe() {
+    PlayEffector::SetWatch({});
+}
 
 void MarkProbe::KeepFightHeavy(std::optional<bool> right) {
     const engine::Handle<GameMaster> master = engine::scenes::FindComponent<GameMaster>();
@@ -164,11 +219,13 @@ std::vector<MarkProbe::Painted> MarkProbe::PaintedMarks(const PlayEffector& effe
     for (DamageEffect* each : effector.GetObject().GetAllInChildren<DamageEffect>()) {
         marks.emplace(&each->GetObject(), painted.size());
         Painted& mark = painted.emplace_back(Painted{each});
-        // The height of a digit as the camera draws its text, at the scale that it is drawn.
+        // A digit as the camera draws its text, at the scale that it is drawn.
         if (const auto texts = each->GetObject().GetAllInChildren<engine::WorldText>(true); !texts.empty()) {
             const engine::Object& text = texts.front()->GetObject();
             const auto flat = [&](engine::Vec3 local) { return Vec2(camera.WorldToScreen(text.LocalToWorld(local))); };
-            mark.digit = texts.front()->InkOf("0").value_or(Rect{}).height * glm::distance(flat({0, 1, 0}), flat({}));
+            const Rect zero = texts.front()->InkOf("0").value_or(Rect{});
+            mark.digit = zero.height * glm::distance(flat({0, 1, 0}), flat({}));
+            mark.digitWidth = zero.width * glm::distance(flat({1, 0, 0}), flat({}));
         }
     }
     const auto owner = [&](const engine::Object* object) -> Painted* {
@@ -177,20 +234,90 @@ std::vector<MarkProbe::Painted> MarkProbe::PaintedMarks(const PlayEffector& effe
                 return &painted[found->second];
         return nullptr;
     };
+    std::vector<std::pair<std::string, std::set<std::string>>> drawn(painted.size());
     for (size_t i = 0; i < shapes.size(); ++i)
         if (Painted* mark = owner(shapes[i].owner))
             if (const std::optional<Rect> ink = InkOf(shapes[i])) {
+                if (!mark->ink)
+                    mark->first = i;
                 mark->ink = mark->ink ? mark->ink->Union(*ink) : *ink;
+                mark->inks.push_back(*ink);
                 mark->last = i;
+                mark->alpha = std::max(mark->alpha, shapes[i].alpha);
+                // The text as its glyphs are drawn, and the marks by their sprites.
+                auto& [text, sprites] = drawn[size_t(mark - painted.data())];
+                if (const auto* words = shapes[i].owner->Get<engine::WorldText>())
+                    text = words->Text();
+                else
+                    sprites.insert(shapes[i].owner->Name());
             }
+    for (size_t i = 0; i < painted.size(); ++i) {
+        painted[i].key = drawn[i].first;
+        for (const std::string& sprite : drawn[i].second)
+            painted[i].key += "|" + sprite;
+    }
     return painted;
 }
 
+std::optional<PlayEffector::Struck> MarkProbe::TakeBlow(const std::string& key, int64_t frame) {
+    auto found = std::ranges::find_if(
+        m_Blows, [&](const auto& blow) { return blow.first == key && blow.second.frame == frame; });
+    if (found == m_Blows.end())
+        found = std::ranges::find_if(m_Blows,
+                                     [&](const auto& blow) { return blow.first == key && blow.second.frame <= frame; });
+    if (found == m_Blows.end())
+        return {};
+    const PlayEffector::Struck blow = found->second;
+    m_Blows.erase(found);
+    return blow;
+}
+
+void MarkProbe::End(size_t index, bool isTakenOver) {
+    Show& show = m_Shows[index];
+    // Fading, it paints to the last frame of its rise.
+    constexpr double Ending = 0.9 * DamageEffect::TimeShowEffect;
+    if (show.until - show.since >= Ending)
+        return;
+    if (isTakenOver) {
+        // The pool's copies are used in turn: the 21st to show, counting the first, takes over the first. Of those
+        // that began in one frame, the order in which they were handed out is not painted.
+        const auto since = std::ranges::find(m_Shows, show.firstFrame, &Show::firstFrame);
+        if (std::distance(since, m_Shows.end()) - 1 >= PlayEffector::CountEffect)
+            ++m_Figures.restarted;
+        else
+            ++m_Figures.lost, ++m_Figures.endedEarly;
+    } else if (!show.isOff && !m_Screen.Contains(show.seen.Center())) {
+        // One that paints nothing while it is still far from faded, its last ink at the edge, lies wholly off the
+        // screen.
+        show.isOff = true;
+        ++m_Figures.offScreen;
+        if (!m_Figures.firstOff)
+            m_Figures.firstOff = Figures::OffScreen{m_PlayedAt, std::nullopt};
+    } else if (!show.isOff) {
+        // Elsewhere it was cut short.
+        ++m_Figures.lost, ++m_Figures.endedEarly;
+    }
+}
+
+void MarkProbe::Finish() {
+    m_Figures.lost += int(m_Blows.size());
+    m_Blows.clear();
+    m_Current.clear();
+}
+
 void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::path>& busiestShot) {
+    const int64_t frame = engine::FrameCount();
+    const double now = engine::GameTime();
+    m_PlayedAt = session.PlayedSeconds();
+    // The run's end holds game time still while real time, a frame at each look, goes on.
+    m_StillFor = now == m_LastGameTime ? m_StillFor + Session::FrameTime : 0;
+    m_LastGameTime = now;
     PlayEffector* effector = engine::scenes::FindComponent<PlayEffector>();
     const engine::Camera* camera = CameraManager::Instance().mainCamera();
-    if (!effector || !camera)
+    if (!effector || !camera) {
+        m_Current.clear();
         return;
+    }
     const float unitsPerPixel = engine::Canvas::Width / float(engine::screen::Width());
     // Where the player sees a point of the camera's flat picture, bent with the horizon, in canvas units.
     const marks::Seen seen = [&](Vec2 flat) {
@@ -198,14 +325,33 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
                                                         : flat) *
                unitsPerPixel;
     };
+    const auto seenRect = [&](const Rect& flat) {
+        std::optional<Rect> shown;
+        for (const Vec2 point : Outline(flat)) {
+            const Rect at = Rect::FromCorners(seen(point), seen(point));
+            shown = shown ? shown->Union(at) : at;
+        }
+        return *shown;
+    };
     const Rect screen{0, 0, engine::Canvas::Width, float(engine::screen::Height()) * unitsPerPixel};
+    // Within its rise of a few frames from the edge.
+    constexpr float Edge = 4;
+    m_Screen = Rect::FromCorners(screen.Min() + Edge, screen.Max() - Edge);
     const std::vector<TracedShape> shapes = engine::Renderer::Trace(camera);
     // What the interface paints over the stage, in the order painted, with its ink on the screen: all but the coins and
     // icons that fly from the fight to their counters, which pass over in a moment and hide nothing, and the logo of
-    // the area won or lost, which the view lays over the whole stage once the fight is over, its controls put away.
+    // the area won or lost, which the view lays over the whole stage once the fight is over, its controls put away, and
+    // which no mark may stand over.
     const auto isEndLogo = [](const engine::Object& part) {
         for (const engine::Object* at = &part; at; at = at->Parent())
             if (at->Name() == "pnlVictory" || at->Name() == "pnlFailed")
+                return true;
+        return false;
+    };
+    // The glow and the confetti that the view lays about the banner are not its ink.
+    const auto isEffect = [](const engine::Object& part) {
+        for (const engine::Object* at = &part; at; at = at->Parent())
+            if (at->Name().starts_with("eff"))
                 return true;
         return false;
     };
@@ -213,12 +359,16 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
     const auto inUnits = [unitsPerPixel](const Rect& pixels) {
         return Rect::FromCorners(pixels.Min() * unitsPerPixel, pixels.Max() * unitsPerPixel);
     };
-    std::vector<size_t> controls;
+    std::vector<size_t> controls, banners;
     for (size_t i = 0; i < shapes.size(); ++i)
         if (const engine::Object* part = shapes[i].owner; part && shapes[i].alpha > 0 &&
                                                           part->GetInParents<engine::Canvas>() &&
-                                                          !part->GetInParents<HomeEffectCache>() && !isEndLogo(*part))
-            controls.push_back(i);
+                                                          !part->GetInParents<HomeEffectCache>()) {
+            if (!isEndLogo(*part))
+                controls.push_back(i);
+            else if (!isEffect(*part))
+                banners.push_back(i);
+        }
     std::unordered_map<size_t, std::optional<Rect>> controlInks;
     const auto controlInk = [&](size_t i) -> const std::optional<Rect>& {
         auto [found, isNew] = controlInks.try_emplace(i);
@@ -227,50 +377,171 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
                 found->second = inUnits(*ink);
         return found->second;
     };
-    std::vector<marks::Ink> inks;
-    for (const Painted& mark : PaintedMarks(*effector, *camera, shapes)) {
-        const std::optional<marks::Showing> showing = mark.effect->Showing();
-        // One on show that paints nothing, while it is still far from faded, lies wholly off the screen.
-        constexpr float StillSeen = 0.9f;
-        if (!mark.ink && !(showing && showing->progress < StillSeen))
+    const auto crossed = [&](const Rect& shown, size_t order) {
+        if (marks::Gap(shown, inUnits(shapes[order].box)) >= 0)
+            return false;
+        const std::optional<Rect>& ink = controlInk(order);
+        return ink && marks::Gap(shown, *ink) < 0;
+    };
+
+    const std::vector<Painted> painted = PaintedMarks(*effector, *camera, shapes);
+    // Each on show now: its show, what it paints and where it is seen.
+    struct OnShow {
+        size_t show;
+        const Painted* mark;
+        Rect shown;
+    };
+    std::vector<OnShow> onShow;
+    std::unordered_map<const DamageEffect*, size_t> current;
+    // Told once all that began in this frame are counted.
+    std::vector<size_t> takenOver;
+    for (const Painted& mark : painted) {
+        if (!mark.ink)
             continue;
-        std::optional<Rect> shown;
-        if (mark.ink) {
-            inks.push_back({*mark.ink, mark.digit});
-            for (const Vec2 point : Outline(*mark.ink)) {
-                const Rect at = Rect::FromCorners(seen(point), seen(point));
-                shown = shown ? shown->Union(at) : at;
-            }
+        const Rect shown = seenRect(*mark.ink);
+        const float digit = glm::distance(seen(mark.ink->Min()), seen(mark.ink->Min() + Vec2(0, mark.digit)));
+        // A copy shows a new one where it comes back to full ink, or draws another text, or springs to another place.
+        bool isNew = true;
+        if (const auto earlier = m_Current.find(mark.effect); earlier != m_Current.end()) {
+            const Show& show = m_Shows[earlier->second];
+            constexpr float Brightening = 0.02f;
+            isNew = show.key != mark.key || mark.alpha > show.alpha + Brightening ||
+                    glm::distance(shown.Center(), show.seen.Center()) > 2 * digit;
+            if (isNew)
+                takenOver.push_back(earlier->second);
         }
-        // Crossed by a control drawn after it, it reads as less than it is, as one cut by the edge does.
-        if (shown && showing)
-            for (const size_t order : controls) {
-                if (order <= mark.last || marks::Gap(*shown, inUnits(shapes[order].box)) >= 0)
-                    continue;
-                const std::optional<Rect>& ink = controlInk(order);
-                if (ink && marks::Gap(*shown, *ink) < 0) {
-                    const Rect& under = *ink;
-                    if (m_Hidden.insert({mark.effect, showing->start.x, showing->start.y}).second)
-                        ++m_Figures.hidden;
-                    if (!m_Figures.firstHidden)
-                        m_Figures.firstHidden =
-                            Figures::Hidden{session.PlayedSeconds(), *shown, under, ControlName(*shapes[order].owner)};
-                    break;
+        if (isNew) {
+            current[mark.effect] = m_Shows.size();
+            m_Shows.push_back({mark.key, frame, frame, now, now, mark.alpha, shown});
+            ++m_Figures.shown;
+            if (const std::optional<PlayEffector::Struck> blow = TakeBlow(mark.key, frame)) {
+                if (frame > blow->frame) {
+                    ++m_Figures.late;
+                    m_Figures.latestFrames = std::max(m_Figures.latestFrames, int(frame - blow->frame));
                 }
+                // How far its first ink lies from its hit, in digits "0" of it as drawn there.
+                const auto seenOf = [&](engine::Vec3 at) { return seen(Vec2(camera->WorldToScreen(at))); };
+                const Vec2 hit = seenOf(blow->pos);
+                const float width =
+                    glm::distance(seen(mark.ink->Min()), seen(mark.ink->Min() + Vec2(mark.digitWidth, 0)));
+                constexpr double Reach = 3;
+                std::optional<Vec2> from = hit;
+                if (width > 0 && Distance(hit, shown) > Reach * width) {
+                    // Where the edge or a control leaves no room by the hit, the nearest place with room counts.
+                    std::vector<Rect> inks;
+                    for (const size_t order : controls)
+                        if (const std::optional<Rect>& ink = controlInk(order))
+                            inks.push_back(*ink);
+                    from = NearestRoom(hit, shown.Size(), seenOf(blow->pos + DamageEffect::MoveUp) - hit, screen, inks);
+                }
+                if (const double far = from && width > 0 ? Distance(*from, shown) / width : 0;
+                    far > m_Figures.farDigits)
+                    std::tie(m_Figures.farDigits, m_Figures.farAt) = std::pair(far, session.PlayedSeconds());
             }
-        const bool isWhole = shown && shown->Min().x >= screen.x && shown->Min().y >= screen.y &&
-                             shown->Max().x <= screen.Max().x && shown->Max().y <= screen.Max().y;
-        if (isWhole || !showing)
-            continue;
-        if (m_Left.insert({mark.effect, showing->start.x, showing->start.y}).second)
+        } else {
+            current[mark.effect] = m_Current.at(mark.effect);
+        }
+        Show& show = m_Shows[current[mark.effect]];
+        show.lastFrame = frame;
+        show.until = now;
+        show.alpha = mark.alpha;
+        show.seen = shown;
+        onShow.push_back({current[mark.effect], &mark, shown});
+
+        // Crossed by a control drawn after it, it reads as less than it is, as one cut by the edge does.
+        for (const size_t order : controls)
+            if (order > mark.last && crossed(shown, order)) {
+                if (!std::exchange(show.isHidden, true))
+                    ++m_Figures.hidden;
+                if (!m_Figures.firstHidden)
+                    m_Figures.firstHidden = Figures::Hidden{session.PlayedSeconds(), shown, *controlInk(order),
+                                                            ControlName(*shapes[order].owner)};
+                break;
+            }
+        constexpr double LongestStill = 1;
+        if (m_StillFor > LongestStill ||
+            std::ranges::any_of(banners, [&](size_t order) { return crossed(shown, order); }))
+            if (!std::exchange(show.isFrozen, true))
+                ++m_Figures.frozen;
+        const bool isWhole = shown.Min().x >= screen.x && shown.Min().y >= screen.y &&
+                             shown.Max().x <= screen.Max().x && shown.Max().y <= screen.Max().y;
+        if (!isWhole && !std::exchange(show.isOff, true)) {
             ++m_Figures.offScreen;
-        if (!m_Figures.firstOff)
-            m_Figures.firstOff = Figures::OffScreen{session.PlayedSeconds(), shown};
+            if (!m_Figures.firstOff)
+                m_Figures.firstOff = Figures::OffScreen{session.PlayedSeconds(), shown};
+        }
+    }
+    // A copy taken over may paint nothing in its first frame, while a glyph new to it is drawn: one that stops is told
+    // apart a few frames on.
+    constexpr int64_t Blank = 3;
+    for (auto each = m_Vanished.begin(); each != m_Vanished.end();) {
+        const bool isBack = current.contains(each->first);
+        if (isBack || frame - each->second.second > Blank) {
+            End(each->second.first, isBack);
+            each = m_Vanished.erase(each);
+        } else {
+            ++each;
+        }
+    }
+    for (const size_t show : takenOver)
+        End(show, true);
+    for (const auto& [effect, show] : m_Current)
+        if (!current.contains(effect))
+            m_Vanished[effect] = {show, frame};
+    m_Current = std::move(current);
+
+    // Any two that come closer than the gap cross, and the newer must be drawn over the older.
+    std::vector<marks::Ink> inks;
+    for (size_t i = 0; i < onShow.size(); ++i) {
+        inks.push_back({*onShow[i].mark->ink, onShow[i].mark->digit});
+        for (size_t j = 0; j < i; ++j) {
+            const marks::Ink pair[] = {inks[j], inks[i]};
+            const marks::Closest closest = marks::ClosestPair(pair, seen);
+            if (closest.gap >= closest.digit * LeastGapOfDigit)
+                continue;
+            const auto& [older, newer] =
+                onShow[j].show < onShow[i].show ? std::pair(onShow[j], onShow[i]) : std::pair(onShow[i], onShow[j]);
+            for (const size_t each : {older.show, newer.show})
+                if (!std::exchange(m_Shows[each].isCrossing, true))
+                    ++m_Figures.crossing;
+            if (newer.mark->first < older.mark->last && !std::exchange(m_Shows[newer.show].isBehind, true))
+                ++m_Figures.behind;
+        }
     }
     if (const marks::Closest closest = marks::ClosestPair(inks, seen); closest.Margin() < m_Figures.closest.Margin())
         std::tie(m_Figures.closest, m_Figures.closestAt) = std::pair(closest, session.PlayedSeconds());
-    if (std::ssize(inks) > m_Figures.mostOnShow) {
-        m_Figures.mostOnShow = int(inks.size());
+
+    // Each is measured once, at its most opaque, in its first moments; a frame is drawn for that a few times a second.
+    constexpr double Young = 0.25;
+    constexpr int64_t FramesBetweenDraws = 12;
+    std::optional<engine::Pixels> pixels;
+    for (const OnShow& each : onShow) {
+        Show& show = m_Shows[each.show];
+        if (show.isMeasured || now - show.since > Young || frame - m_LastDrawn < FramesBetweenDraws)
+            continue;
+        show.isMeasured = true;
+        if (!pixels)
+            pixels = session.Draw().ReadPixels();
+        overlap::Readable text{&each.mark->effect->GetObject(), {}, {}, each.mark->alpha};
+        const float pixelsPerUnit = 1 / unitsPerPixel;
+        for (const Rect& ink : each.mark->inks) {
+            const Rect units = seenRect(ink);
+            text.inks.push_back(Rect::FromCorners(units.Min() * pixelsPerUnit, units.Max() * pixelsPerUnit));
+        }
+        text.shown = Rect::FromCorners(each.shown.Min() * pixelsPerUnit, each.shown.Max() * pixelsPerUnit);
+        constexpr int FewestPixels = 20;
+        if (const contrast::Measure measure = contrast::Of(text, *pixels);
+            measure.inked >= FewestPixels && measure.around >= FewestPixels) {
+            m_Figures.faintest = m_Figures.measured++ ? std::min(m_Figures.faintest, measure.ratio) : measure.ratio;
+            if (measure.ratio < contrast::Least)
+                ++m_Figures.faint;
+        }
+    }
+    if (pixels)
+        m_LastDrawn = frame;
+
+    if (std::ssize(onShow) > m_Figures.mostOnShow) {
+        m_Figures.mostOnShow = int(onShow.size());
         if (busiestShot) {
             std::filesystem::create_directories(busiestShot->parent_path());
             session.Draw().SaveScreenshot(*busiestShot);
@@ -296,35 +567,14 @@ MarkProbe::Figures MarkProbe::Watch(Session& session, double seconds, Field fiel
         step();
         probe.Measure(session, busiestShot);
     }
+    // The numbers of the last blows heard may yet show, late; what has not within two lives of a mark never will.
+    probe.StopHearing();
+    constexpr double Longest = 2 * DamageEffect::TimeShowEffect;
+    for (const double end = session.PlayedSeconds() + Longest;
+         !probe.m_Blows.empty() && session.PlayedSeconds() < end;) {
+        step();
+        probe.Measure(session);
+    }
+    probe.Finish();
     return probe.Measured();
-}
-
-std::optional<std::string> MarkProbe::Figures::Fault(int least) const {
-    if (mostOnShow < least)
-        return fmt::format("at most {} marks showed at once, fewer than {}", mostOnShow, least);
-    if (!closest.seen)
-        return "no two marks showed at once";
-    if (firstOff) {
-        const std::string ink =
-            firstOff->ink ? fmt::format("its ink at {:.1f}, {:.1f} to {:.1f}, {:.1f}", firstOff->ink->Min().x,
-                                        firstOff->ink->Min().y, firstOff->ink->Max().x, firstOff->ink->Max().y)
-                          : std::string("it painted nothing");
-        return fmt::format("{} marks ran off the screen, the first at {:.1f} s: {}", offScreen, firstOff->at, ink);
-    }
-    if (firstHidden) {
-        const Rect &ink = firstHidden->ink, &under = firstHidden->under;
-        return fmt::format(
-            "{} marks lay under the controls, the first at {:.1f} s: its ink at {:.1f}, {:.1f} to {:.1f}, "
-            "{:.1f} under {} at {:.1f}, {:.1f} to {:.1f}, {:.1f}",
-            hidden, firstHidden->at, ink.Min().x, ink.Min().y, ink.Max().x, ink.Max().y, firstHidden->control,
-            under.Min().x, under.Min().y, under.Max().x, under.Max().y);
-    }
-    if (GapVsLeast() < 1)
-        return fmt::format("two marks came {:.2f} units apart at {:.1f} s, closer than a third of a digit, {:.2f}",
-                           closest.gap, closestAt, closest.digit * LeastGapOfDigit);
-    return {};
-}
-
-double MarkProbe::Figures::GapVsLeast() const {
-    return closest.seen && closest.digit > 0 ? closest.gap / (closest.digit * LeastGapOfDigit) : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/scenery/MarkPlacement.h"
+#include "stage/scenery/PlayEffector.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -11,21 +12,24 @@
 #include <unordered_map>
 
 class DamageEffect;
-class PlayEffector;
 class Session;
+class Words;
 namespace engine {
 class Camera;
 class Texture;
 struct TracedShape;
 } // namespace engine
 
-/// Watches the numbers and marks of a fight frame by frame, as the frame paints them: how close the inks of any two on
-/// show come, against the gap that they are meant to keep, whether any leaves the screen, and whether any lies under a
-/// control drawn over the stage after it, in canvas units as the player sees them, through the bend of the horizon.
+/// Watches the numbers and marks of a fight frame by frame. It hears of each blow as it reaches the effector, and
+/// learns what shows of it only from what the frame paints: whether its number shows in the frame of its blow, or ever;
+/// how far its first ink lies from its hit; whether it crosses another, leaves the screen, lies under a control drawn
+/// over the stage after it, stands out plainly from what is around it, or stands frozen while the run's end holds game
+/// time still. All in canvas units as the player sees them, through the bend of the horizon. It watches from its
+/// making to its end, one at a time.
 class MarkProbe {
 public:
-    /// What two marks on show must keep clear between their inks, as a part of the height of a digit of the smaller.
-    /// It is stated here apart from the placement, so that a placement that keeps less fails.
+    /// Closer than this part of the height of a digit of the smaller, two marks cross. It is stated here apart from
+    /// the placement, so that a placement that keeps less fails.
     static constexpr float LeastGapOfDigit = 1.f / 3;
 
     /// How far from the leader a foe is still on the screen.
@@ -37,15 +41,51 @@ public:
     /// How long, in seconds played, the camera takes to come to rest once the fight is held at an edge.
     static constexpr double Settling = 2;
 
+    MarkProbe();
+    ~MarkProbe();
+    MarkProbe(const MarkProbe&) = delete;
+    MarkProbe& operator=(const MarkProbe&) = delete;
+
     /// Measures the present frame. The first frame that shows more marks than any before is drawn into the picture.
     void Measure(Session& session, const std::optional<std::filesystem::path>& busiestShot = {});
+    /// Stops hearing of new blows; those heard and never shown count as lost from `Finish` on.
+    void StopHearing() { m_Hearing = false; }
+    void Finish();
+
+    /// What may be seen of each kind of fault before it fails; none of any, by default.
+    struct Targets {
+        int late = 0, lost = 0, offScreen = 0, hidden = 0, faint = 0, frozen = 0, behind = 0;
+        double farDigits = 3, crossingShare = 0;
+        /// From words `NAME<=VALUE`, named as the figures are, from that word on.
+        static Targets Read(const Words& words, size_t from);
+    };
 
     struct Figures {
-        /// The two that came closest against their clearance, over all frames; not seen while no two showed at once.
+        /// The blows heard, and the numbers and marks that showed, each from its first frame to its last.
+        int heard = 0, shown = 0;
+        /// Shown after the frame of their blow, and by how many frames at most.
+        int late = 0, latestFrames = 0;
+        /// Blows whose number never showed, or showed and ended before its time but for the pool's restart.
+        int lost = 0;
+        /// Of those, the ones that showed.
+        int endedEarly = 0;
+        /// Taken over while they showed by a number when twenty more had come since they did, as the pool does.
+        int restarted = 0;
+        /// The furthest that a number's first ink lay from its hit, or from the nearest place with room, in digits.
+        double farDigits = 0;
+        double farAt = 0;
+        /// Those that came closer to another than the gap while both showed, and those of them drawn behind an older
+        /// one that they crossed.
+        int crossing = 0, behind = 0;
+        /// The two that came closest against the gap, over all frames; not seen while no two showed at once.
         marks::Closest closest;
-        /// In seconds played.
         double closestAt = 0;
         int mostOnShow = 0;
+        /// Measured for contrast at their most opaque, those below the grade, and the faintest ratio.
+        int measured = 0, faint = 0;
+        double faintest = 0;
+        /// Painted while game time had stood still for over a second, or over the banner of the run's end.
+        int frozen = 0;
         /// How many marks left the screen, in part or whole, at any time while they showed.
         int offScreen = 0;
         /// The first seen to, and when; where its ink was, unless it painted nothing.
@@ -64,18 +104,22 @@ public:
         };
         std::optional<Hidden> firstHidden;
 
+        double CrossingShare() const { return shown > 0 ? double(crossing) / shown : 0; }
         /// The closest gap against the one to keep: below 1 when it falls short, 0 when no two showed at once.
         double GapVsLeast() const;
+        /// Each figure by the name that the benchmark gives it.
+        std::vector<std::pair<std::string, double>> Named() const;
 
-        /// Why what was seen fails, or nothing when it holds: it fails too when fewer than `least` ever showed at once.
-        std::optional<std::string> Fault(int least) const;
+        /// Why what was seen fails, every fault in one, or nothing when it holds: it fails too when fewer than `least`
+        /// ever showed at once, and when it saw nothing to judge.
+        std::optional<std::string> Fault(int least, const Targets& targets) const;
     };
     const Figures& Measured() const { return m_Figures; }
 
     /// How the field is kept while the marks are watched.
     enum class Field { AsItIs, Heavy, AtLeft, AtRight };
     /// Plays on for so many seconds, the fight kept so, measuring every frame; held at an edge, only once the camera
-    /// has come to rest.
+    /// has come to rest. The blows of those seconds are followed a little longer, to see their numbers show.
     static Figures Watch(Session& session, double seconds, Field field,
                          const std::optional<std::filesystem::path>& busiestShot = {});
 
@@ -83,11 +127,16 @@ private:
     /// What the frame paints of one number or mark, in pixels of the camera's flat picture.
     struct Painted {
         const DamageEffect* effect = nullptr;
+        /// Its text as drawn and the marks drawn with it: "12", "+30", "12|imgCritical", "|imgMiss".
+        std::string key;
         std::optional<engine::Rect> ink;
-        /// Where in the frame's painting order its last shape is.
-        size_t last = 0;
-        /// The height of a digit of its text.
-        float digit = 0;
+        /// Each shape's ink, for its contrast.
+        std::vector<engine::Rect> inks;
+        /// Where in the frame's painting order its first and last shapes are.
+        size_t first = 0, last = 0;
+        float alpha = 0;
+        /// The height and the width of a digit "0" of its text.
+        float digit = 0, digitWidth = 0;
     };
     std::vector<Painted> PaintedMarks(const PlayEffector& effector, const engine::Camera& camera,
                                       const std::vector<engine::TracedShape>& shapes);
@@ -102,10 +151,32 @@ private:
     /// Read when first asked or `afresh`; none for a texture that has no single picture.
     const Alpha* AlphaOf(const engine::Texture& texture, bool afresh);
 
+    /// One number or mark from its first frame painted to its last.
+    struct Show {
+        std::string key;
+        int64_t firstFrame = 0, lastFrame = 0;
+        /// In game time, its first frame and its last.
+        double since = 0, until = 0;
+        float alpha = 0;
+        engine::Rect seen;
+        bool isMeasured = false, isCrossing = false, isBehind = false, isOff = false, isHidden = false,
+             isFrozen = false;
+    };
+    /// Takes the blow that it shows from those heard: of the same text and marks, one of its own frame, else the
+    /// oldest.
+    std::optional<PlayEffector::Struck> TakeBlow(const std::string& key, int64_t frame);
+    /// A show ends: before its time, it was taken over by the pool, cut short, or left the screen.
+    void End(size_t show, bool isTakenOver);
+
+    bool m_Hearing = true;
+    std::vector<std::pair<std::string, PlayEffector::Struck>> m_Blows;
+    std::vector<Show> m_Shows;
+    std::unordered_map<const DamageEffect*, size_t> m_Current;
+    /// Of those that stopped painting, each with the frame when they stopped.
+    std::unordered_map<const DamageEffect*, std::pair<size_t, int64_t>> m_Vanished;
+    engine::Rect m_Screen;
+    double m_LastGameTime = -1, m_StillFor = 0, m_PlayedAt = 0;
+    int64_t m_LastDrawn = -(1 << 20);
     Figures m_Figures;
-    /// Of the marks that left the screen, each with where it began.
-    std::set<std::tuple<const DamageEffect*, float, float>> m_Left;
-    /// Of the marks that lay under a control, each with where it began.
-    std::set<std::tuple<const DamageEffect*, float, float>> m_Hidden;
     std::unordered_map<const void*, Alpha> m_Alphas;
 };

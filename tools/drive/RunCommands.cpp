@@ -93,23 +93,23 @@ void TapToken(Session& session) {
     finger::Tap(session, camera.ViewportToScreen({seen, 0}));
 }
 
-/// Plays on with the probe watching the fight's marks, and fails when two that show at once come closer than their
-/// clearance, or when fewer showed at once than the script says.
+/// Plays on with the probe watching the fight's marks, prints every figure, and fails on each that misses its target,
+/// or when fewer showed at once than the script says.
 void WatchMarks(Session& session, const Words& words, MarkProbe::Field field = MarkProbe::Field::AsItIs) {
     const int least = words.Int(1);
     if (least < 2)
         throw std::runtime_error("a gap is measured between two marks: ask for at least 2 on show");
+    const bool hasPicture = words.Count() > 2 && words[2].find("<=") == std::string::npos;
+    const MarkProbe::Targets targets = MarkProbe::Targets::Read(words, hasPicture ? 3 : 2);
     std::optional<std::filesystem::path> shot;
-    if (words.Count() > 2 && !(session.options.audit && !session.options.shotFolder))
+    if (hasPicture && !(session.options.audit && !session.options.shotFolder))
         shot = std::filesystem::path(session.options.shotFolder.value_or(".")) / words[2];
     const MarkProbe::Figures measured = MarkProbe::Watch(session, words.Seconds(0), field, shot);
-    const marks::Closest& closest = measured.closest;
-    std::cout << fmt::format("marks: at most {} on show, {} off the screen, {} under the controls, ",
-                             measured.mostOnShow, measured.offScreen, measured.hidden)
-              << (closest.seen ? fmt::format("the closest {:.2f} units apart against {:.2f} at {:.1f} s\n", closest.gap,
-                                             closest.digit * MarkProbe::LeastGapOfDigit, measured.closestAt)
-                               : "never two at once\n");
-    if (const std::optional<std::string> fault = measured.Fault(least))
+    std::cout << "marks:";
+    for (const auto& [name, value] : measured.Named())
+        std::cout << fmt::format(" {} {:.4g}", name, value);
+    std::cout << '\n';
+    if (const std::optional<std::string> fault = measured.Fault(least, targets))
         throw std::runtime_error(*fault);
 }
 
@@ -125,15 +125,17 @@ void AddRunCommands(Script& script) {
         StartRun(script.session, [&](int partyNo) { AppModel::Instance().SetPlayTowerParams(words.Int(0), partyNo); });
     });
     script.Add("tap-token", "tap the flying time bonus", [&script](const Words&) { TapToken(script.session); });
-    script.Add("marks SECONDS LEAST [FILE.png]",
-               "play on; fail when two of a fight's numbers and marks come closer than a third of a digit's height, "
-               "when one leaves the screen or lies under a control drawn over the stage, or when never LEAST of them "
-               "show at once. The picture is of the first frame "
-               "with the most of them",
+    script.Add("marks SECONDS LEAST [FILE.png] [FIGURE<=TARGET...]",
+               "play on and print the figures of a fight's numbers and marks; fail when one shows after the frame of "
+               "its blow or never, when its first ink lies further than three digits from its hit (or from the "
+               "nearest place with room), when two come closer than a third of a digit's height, when one stands out "
+               "less than 3:1, stands frozen at the run's end, leaves the screen or lies under a control drawn over "
+               "the stage, or when never LEAST of them show at once; a target lets so many by (marks_late<=5). The "
+               "picture is of the first frame with the most of them",
                [&script](const Words& words) { WatchMarks(script.session, words); });
     for (const bool right : {false, true})
         script.Add(
-            fmt::format("marks-{} SECONDS LEAST [FILE.png]", right ? "right" : "left"),
+            fmt::format("marks-{} SECONDS LEAST [FILE.png] [FIGURE<=TARGET...]", right ? "right" : "left"),
             fmt::format(
                 "the same, with the field kept full of foes held just within the {} edge of the screen, the guards "
                 "within their reach and the party alive, once the camera has come to rest",

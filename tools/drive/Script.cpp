@@ -71,6 +71,8 @@ Script::Script(Session& session) : session(session) {
     AddTouchCommands(*this);
     AddMonkeyCommands(*this);
     AddCloserCommands(*this);
+    AddWriteCommands(*this);
+    AddHintCommands(*this);
     AddDeviceCommands(*this);
     AddPlayerCommands(*this);
     AddTutorialCommands(*this);

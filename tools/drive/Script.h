@@ -65,6 +65,8 @@ bool Compare(double left, const std::string& relation, double right);
 void AddTouchCommands(Script& script);
 void AddMonkeyCommands(Script& script);
 void AddCloserCommands(Script& script);
+void AddWriteCommands(Script& script);
+void AddHintCommands(Script& script);
 void AddDeviceCommands(Script& script);
 void AddPlayerCommands(Script& script);
 void AddTutorialCommands(Script& script);

@@ -64,13 +64,12 @@ void Session::PreparePlatform() {
     engine::Platform& platform = engine::Platform::Current();
     if (options.game.dataDir) {
         auto files = std::make_shared<engine::DiskFileSystem>();
-        if (options.killInWrite)
-            files->onHalfWritten = [this](const std::string& file) {
-                if (++m_Writes != *options.killInWrite)
-                    return;
-                std::cerr << "killed in write " << m_Writes << ", of " << file << std::endl;
-                raise(SIGKILL);
-            };
+        files->onHalfWritten = [this](const std::string& file) {
+            if (++m_Writes != options.killInWrite)
+                return;
+            std::cerr << "killed in write " << m_Writes << ", of " << file << std::endl;
+            raise(SIGKILL);
+        };
         platform.files = std::move(files);
         platform.dataDir = *options.game.dataDir;
     }

@@ -77,6 +77,8 @@ public:
     const Audit& GetAudit() const { return m_Audit; }
     /// Draws the present frame.
     engine::Renderer& Draw();
+    /// The writes begun in the data folder, over restarts.
+    int64_t Writes() const { return m_Writes; }
     /// Draws it into a file of the shot folder; under the audit without one, does nothing.
     void Shot(const std::string& file);
 

@@ -82,6 +82,22 @@ std::optional<std::string> Unseen(const std::vector<TracedShape>& frame, Vec2 po
     return {};
 }
 
+/// What hides the hand's fingertip, if anything: the frontmost opaque shape that is no part of the tour painted over it
+/// after the last shape of the hand that paints there.
+const Object* OverHand(const finger::Pointing& hand, const std::vector<TracedShape>& frame, const Object& tutorial) {
+    const auto painted = std::ranges::find_if(std::views::reverse(frame), [&](const TracedShape& shape) {
+        return shape.owner == hand.hand && shape.box.Contains(hand.fingertip) &&
+               finger::AlphaAt(shape, hand.fingertip) > Faint;
+    });
+    const Object* over = nullptr;
+    for (auto shape = painted.base(); shape != frame.end(); ++shape) {
+        if (shape->owner && !shape->owner->IsInside(tutorial) && shape->box.Contains(hand.fingertip) &&
+            finger::AlphaAt(*shape, hand.fingertip) >= Hiding)
+            over = shape->owner;
+    }
+    return over;
+}
+
 /// Why the hand does not show the player the control to tap, if it does not. `touched` is the one of the controls that
 /// the fingertip lies on.
 std::optional<std::string> Fault(const finger::Pointing& hand, const std::vector<TracedShape>& frame,
@@ -98,6 +114,9 @@ std::optional<std::string> Fault(const finger::Pointing& hand, const std::vector
                            "the hand's size, {:.0f}",
                            Describe(hand.fingertip), off, Describe(hand.pulse), PulseReachSaid, hand.size);
     const Object& tutorial = hand.hand->GetInParents<TutorialPopup>()->GetObject();
+    if (const Object* over = OverHand(hand, frame, tutorial))
+        return fmt::format("the hand is not seen: its fingertip at {} lies under {}", Describe(hand.fingertip),
+                           over->Path());
     if (const Object* under = ControlAt(frame, hand.fingertip, tutorial); under && !finger::IsUsable(*under))
         return fmt::format("the hand rests at {} on {}, which a tap cannot use", Describe(hand.fingertip),
                            under->Path());
@@ -181,7 +200,8 @@ void AddTutorialCommands(Script& script) {
     script.Add(
         "follow NAME...",
         "wait until the fingertip of the tutorial's hand is on each, and tap there; fail if it rests unseen, off "
-        "its pulse, elsewhere, or on a control that is greyed or hidden",
+        "its pulse, under something opaque that is no part of the tour, elsewhere, or on a control that is greyed or "
+        "hidden",
         [&session, shots](const Words& words) {
             for (const std::string& name : words.All())
                 FollowHand(session, name, true, *shots);

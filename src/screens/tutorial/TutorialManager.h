@@ -80,6 +80,10 @@ public:
     /// Nothing for an element without a rectangle.
     void ShowArea(const engine::Component& uiComponent) const;
 
+    /// Whether a message of the tour is open in the current scene: a hand moved meanwhile would point away from what
+    /// that message speaks of.
+    bool IsMessageOpen() const { return isMessageOpen(); }
+
     /// Hides the pointer and the area.
     void Hide() const { onHide(); }
     /// Only if the last message was that step's, or there has been none.
@@ -90,6 +94,7 @@ public:
     engine::Callback<const TutorialPoint&> onPointer;
     engine::Callback<const TutorialArea&> onArea;
     engine::Callback<> onHide;
+    engine::BoundFunction<bool()> isMessageOpen;
 
 private:
     void MarkDone(TutorialStep step);

@@ -37,6 +37,7 @@ void TutorialPopup::ServeTutorial(ConfirmMessagePopup& messagePopup) {
     tutorial.onMessage = {this, showMessage};
     tutorial.onPointer = {this, &TutorialPopup::ShowPointer};
     tutorial.onArea = {this, &TutorialPopup::ShowArea};
+    tutorial.isMessageOpen = {this, [this] { return m_IsLockShow; }};
     tutorial.onHide = {this, [this] {
                            if (IsVisible())
                                Hide();

@@ -164,6 +164,40 @@ void CheckPresentTexts(DesignData& data) {
     }
 }
 
+/// Japanese and Chinese trail off with two ellipses, "……": one alone reads as a slip of the pen.
+constexpr std::array PairedEllipsisLanguages = {"jp", "cs", "ct"};
+constexpr std::string_view Ellipsis = "…";
+
+bool HasLoneEllipsis(std::string_view text) {
+    for (size_t at = text.find(Ellipsis); at != std::string_view::npos;) {
+        size_t end = at + Ellipsis.size();
+        while (text.substr(end, Ellipsis.size()) == Ellipsis)
+            end += Ellipsis.size();
+        if (end - at == Ellipsis.size())
+            return true;
+        at = text.find(Ellipsis, end);
+    }
+    return false;
+}
+
+void CheckEllipses(DesignData& data) {
+    constexpr const char* complaint = "has a single \"…\", where this language writes \"……\"";
+    const auto pairsThem = [](std::string_view language) {
+        return std::ranges::find(PairedEllipsisLanguages, language) != PairedEllipsisLanguages.end();
+    };
+    for (const auto& [language, texts] : data.texts) {
+        for (const auto& [key, text] : texts) {
+            if (pairsThem(language) && HasLoneEllipsis(text))
+                data.Report("texts/" + language + " " + key, complaint);
+        }
+    }
+    // A page's name ends in its language, "Help/help01_jp".
+    for (const auto& [page, text] : data.helpPages) {
+        if (pairsThem(page.substr(page.rfind('_') + 1)) && HasLoneEllipsis(text))
+            data.Report("texts/" + page, complaint);
+    }
+}
+
 } // namespace
 
 void CheckTexts(DesignData& data) {
@@ -172,6 +206,7 @@ void CheckTexts(DesignData& data) {
     CheckTableKeys(data);
     for (const auto& [language, texts] : data.texts)
         CheckLanguage(data, language, texts);
+    CheckEllipses(data);
     for (const auto& pages : AppRes::PathHelpTexts) {
         for (const std::string page : pages) {
             if (!data.helpPages.contains(page) || data.helpPages.at(page).empty())

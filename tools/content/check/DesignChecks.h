@@ -18,7 +18,8 @@ void CheckWorlds(DesignData& data);
 void CheckEconomy(DesignData& data);
 /// Quests and titles can be attained, and each reward pays exactly one thing.
 void CheckGoals(DesignData& data);
-/// Every language has every key, with the placeholders that the code fills, and all its help pages.
+/// Every language has every key, with the placeholders that the code fills, and all its help pages; Japanese and
+/// Chinese double their ellipses.
 void CheckTexts(DesignData& data);
 
 /// All of the above. They need nothing baked.
