@@ -98,7 +98,7 @@ private:
     void OnChangeSibiling(UIView& moved);
     void ShowControls(bool isShown);
     void HideActiveUI();
-    void FadeFightNumbers();
+    void FinishFightNumbers();
 
     void ExitPause();
     void SetPauseInfo(bool inPause);

@@ -95,15 +95,16 @@ void PlayView::ShowFloorLv(int towerLv, engine::Callback<> onComplete) {
     pnlFloorLv->ShowFloorLv(towerLv, std::move(onComplete));
 }
 
-// Game time stops for the demo, and the numbers of the last blows would stand over its logo until it runs again.
-void PlayView::FadeFightNumbers() {
+// Game time stops for the demo, and the numbers of the last blows would stand frozen over its logo until it runs
+// again.
+void PlayView::FinishFightNumbers() {
     if (PlayEffector* effector = engine::scenes::FindComponent<PlayEffector>())
-        effector->FadeNumbers();
+        effector->FinishNumbers();
 }
 
 void PlayView::PlayVictoryDemo(engine::Callback<> onComplete) {
     HideActiveUI();
-    FadeFightNumbers();
+    FinishFightNumbers();
     engine::Object& logo = pnlVictory->GetObject();
     pnlVictory->Show();
     pnlVictory->SetAlpha(0);
@@ -134,7 +135,7 @@ void PlayView::PlayVictoryDemo(engine::Callback<> onComplete) {
 
 void PlayView::PlayFailedDemo(engine::Callback<> onComplete) {
     HideActiveUI();
-    FadeFightNumbers();
+    FinishFightNumbers();
     pnlFailed->Show();
     pnlFailed->SetAlpha(0);
     pnlFailed->GetObject().SetLocalScale(Vec3(FailLogoStartScale));

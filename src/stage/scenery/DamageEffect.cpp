@@ -18,8 +18,6 @@ namespace {
 /// The sorting order of the text of the newest, and how many steps it goes back at most: all of them lie in front of
 /// the figures, and each mark just behind its own text.
 constexpr int Deepest = 24, FrontOrder = 2 * Deepest + 2;
-/// How soon one fades out when game time stops, in real time.
-constexpr float TimeFadeOut = 0.25f;
 
 } // namespace
 
@@ -49,15 +47,9 @@ void DamageEffect::SetBehind(int behind) {
         each->SetSortingOrder(FrontOrder - 2 * behind - 1);
 }
 
-void DamageEffect::FadeOut() {
-    if (!IsVisible() || !m_Sequence.IsPlaying())
-        return;
-    const float alpha = (m_Mark ? m_Mark->GetColor() : txtDamage->GetColor()).a;
-    m_Sequence.Kill();
-    m_Sequence = tween::Sequence(this)
-                     .Append(tween::Float(this, alpha, 0, TimeFadeOut, [this](float each) { SetAlpha(each); }))
-                     .OnComplete([this] { GetObject().SetActive(false); })
-                     .OnRealTime();
+void DamageEffect::FinishOnRealTime() {
+    if (IsVisible())
+        m_Sequence.OnRealTime();
 }
 
 void DamageEffect::SetAlpha(float alpha) {

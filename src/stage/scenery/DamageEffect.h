@@ -30,8 +30,8 @@ public:
     void ShowCure(engine::Vec2 xy, int cure, const marks::Room& room = {});
     /// Goes back behind one shown after it.
     void StepBack();
-    /// Fades out soon on real time, for when game time stops while it shows.
-    void FadeOut();
+    /// Rises and fades on real time to its end, for when game time stops while it shows.
+    void FinishOnRealTime();
     /// While it is visible.
     std::optional<marks::Showing> Showing() const;
     /// Where the ink of what it draws is now in the world, while it is visible.

@@ -79,10 +79,10 @@ void PlayEffector::Show(engine::Vec3 pos, int amount, std::optional<DamageState>
         number.ShowCure(pos, amount, room);
 }
 
-void PlayEffector::FadeNumbers() {
+void PlayEffector::FinishNumbers() {
     for (const engine::Handle<DamageEffect>& each : m_DamgeEffects.ring.Copies())
         if (each)
-            each->FadeOut();
+            each->FinishOnRealTime();
 }
 
 void PlayEffector::OnUpdate() {

@@ -33,8 +33,8 @@ public:
     void SetCover(engine::Handle<const IStageCover> cover) { m_Cover = std::move(cover); }
     /// Where the ink of each number and mark on show is in the world, and how tall its digits are.
     std::vector<marks::Ink> ShowingInks();
-    /// Fades out soon, on real time, the numbers and marks on show, for when game time stops with them on the screen.
-    void FadeNumbers();
+    /// Lets the numbers and marks on show finish on real time, for when game time stops with them on the screen.
+    void FinishNumbers();
 
     /// A blow as it reaches the effector, before anything of it is shown, for a watch of the fight that judges what is
     /// then painted of it.
