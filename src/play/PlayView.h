@@ -98,6 +98,7 @@ private:
     void OnChangeSibiling(UIView& moved);
     void ShowControls(bool isShown);
     void HideActiveUI();
+    void FinishFightNumbers();
 
     void ExitPause();
     void SetPauseInfo(bool inPause);

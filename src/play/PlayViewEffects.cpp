@@ -1,12 +1,14 @@
 #include "app/ResManager.h"
 #include "app/SoundPlayer.h"
 #include "app/TimeEvent.h"
+#include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "play/FloorLvPanel.h"
 #include "play/PlayView.h"
 #include "rules/world/DropMaterialInfo.h"
 #include "screens/effects/HomeEffectCache.h"
 #include "screens/status/UserStatePanel.h"
+#include "stage/scenery/PlayEffector.h"
 #include "ui/base/UIButton.h"
 #include "ui/panels/IconMoveEffector.h"
 #include "ui/panels/MessageIconPanel.h"
@@ -93,8 +95,16 @@ void PlayView::ShowFloorLv(int towerLv, engine::Callback<> onComplete) {
     pnlFloorLv->ShowFloorLv(towerLv, std::move(onComplete));
 }
 
+// Game time stops for the demo, and the numbers of the last blows would stand frozen over its logo until it runs
+// again.
+void PlayView::FinishFightNumbers() {
+    if (PlayEffector* effector = engine::scenes::FindComponent<PlayEffector>())
+        effector->FinishNumbers();
+}
+
 void PlayView::PlayVictoryDemo(engine::Callback<> onComplete) {
     HideActiveUI();
+    FinishFightNumbers();
     engine::Object& logo = pnlVictory->GetObject();
     pnlVictory->Show();
     pnlVictory->SetAlpha(0);
@@ -125,6 +135,7 @@ void PlayView::PlayVictoryDemo(engine::Callback<> onComplete) {
 
 void PlayView::PlayFailedDemo(engine::Callback<> onComplete) {
     HideActiveUI();
+    FinishFightNumbers();
     pnlFailed->Show();
     pnlFailed->SetAlpha(0);
     pnlFailed->GetObject().SetLocalScale(Vec3(FailLogoStartScale));

@@ -99,25 +99,26 @@ TEST(DamageNumbers, ALoneOneRisesFromWhereTheBlowLandsAndFades) {
     }
 }
 
-// Blows that land faster than the numbers rise away must still leave every number and mark readable apart, on one foe
-// and on foes that stand close together, for as long as they show; and each stays near its blow, the nearer the fewer
-// there are on show. The foe stands near the right of the picture, which keeps them all in sight, so they go up rather
-// than aside.
-TEST(DamageNumbers, KeepAGapOfAThirdOfADigitWhileTheyShow) {
-    struct Case {
+// Every blow's number shows at once, by its blow, however fast they land: in front of those before it, and apart from
+// them where there is room, as there is when they come a few a second. Blows on one foe and on foes that stand close
+// together.
+TEST(DamageNumbers, ShowAtOnceByTheirBlowAndApartWhereThereIsRoom) {
+    const struct Case {
         float interval;
         std::vector<Vec2> foes;
-        /// From the nearest foe to the middle of any ink.
-        float reach;
-    };
-    for (const Case& test : {Case{0.3f, {{1, 0}}, 2.1f}, Case{0.1f, {{1, 0}}, 3.1f}, Case{0.03f, {{1, 0}}, 4.2f},
-                             Case{0.08f, {{0.5f, 0}, {0.8f, 0.1f}, {1.1f, 0}}, 3.3f}}) {
+        bool isApart;
+    } cases[] = {{0.3f, {{1, 0}}, true},
+                 {0.1f, {{1, 0}}, false},
+                 {0.03f, {{1, 0}}, false},
+                 {0.08f, {{0.5f, 0}, {0.8f, 0.1f}, {1.1f, 0}}, false}};
+    for (const Case& test : cases) {
+        const std::string name = fmt::format("{} s between blows on {} foes", test.interval, test.foes.size());
         Fight fight;
         PlayEffector& effector = *engine::scenes::FindComponent<PlayEffector>();
         marks::Closest closest;
-        float reach = 0;
         for (int blow = 0; blow < 60; ++blow) {
             const Vec2 foe = test.foes[blow % test.foes.size()];
+            const std::vector<engine::Rect> before = Rects(effector.ShowingInks());
             switch (blow % 5) {
             case 0: effector.ShowDamage({foe, 0}, 0, DamageState::Miss); break;
             case 1: effector.ShowDamage({foe, 0}, 23, DamageState::None); break;
@@ -125,22 +126,25 @@ TEST(DamageNumbers, KeepAGapOfAThirdOfADigitWhileTheyShow) {
             case 3: effector.ShowDamage({foe, 0}, -7, DamageState::None); break;
             default: effector.ShowCure({foe, 0}, 30); break;
             }
+            // The new one is the ink that was not there before, or all of them when it took over the oldest.
+            const std::vector<marks::Ink> after = effector.ShowingInks();
+            const auto fresh = std::ranges::find_if(
+                after, [&](const marks::Ink& ink) { return std::ranges::find(before, ink.rect) == before.end(); });
+            ASSERT_NE(fresh, after.end()) << name << ", blow " << blow;
+            const engine::Rect& ink = fresh->rect;
+            EXPECT_LE(glm::distance(foe, glm::clamp(foe, ink.Min(), ink.Max())),
+                      marks::ReachOfDigits * fresh->digitWidth)
+                << name << ", blow " << blow;
             for (const float end = float(engine::GameTime()) + test.interval; engine::GameTime() < end;) {
                 fight.runtime.Step();
-                const std::vector<marks::Ink> inks = effector.ShowingInks();
-                if (const marks::Closest now = marks::ClosestPair(inks); now.Margin() < closest.Margin())
+                if (const marks::Closest now = marks::ClosestPair(effector.ShowingInks());
+                    now.Margin() < closest.Margin())
                     closest = now;
-                for (const marks::Ink& ink : inks)
-                    reach = std::max(reach, std::ranges::min(test.foes | std::views::transform([&](Vec2 each) {
-                                                                 return glm::distance(ink.rect.Center(), each);
-                                                             })));
             }
         }
-        const std::string name = fmt::format("{} s between blows on {} foes", test.interval, test.foes.size());
         EXPECT_TRUE(closest.seen) << name;
-        EXPECT_GE(closest.gap, closest.digit / 3) << name << ": digits " << closest.digit << " tall";
+        EXPECT_EQ(closest.gap >= closest.digit / 3, test.isApart) << name << ": digits " << closest.digit << " tall";
         EXPECT_GT(closest.digit, 0.2f) << name;
-        EXPECT_LT(reach, test.reach) << name;
     }
 }
 

@@ -13,7 +13,15 @@ void DamageEffect::Bind(engine::Fields& fields) {
     BIND(txtDamage, imgCritical, imgMiss, imgDeath);
 }
 
-bool DamageEffect::ShowDamge(engine::Vec2 xy, int damage, State state, const marks::Room& room) {
+namespace {
+
+/// The sorting order of the text of the newest, and how many steps it goes back at most: all of them lie in front of
+/// the figures, and each mark just behind its own text.
+constexpr int Deepest = 24, FrontOrder = 2 * Deepest + 2;
+
+} // namespace
+
+void DamageEffect::ShowDamge(engine::Vec2 xy, int damage, State state, const marks::Room& room) {
     const engine::Color color = damage < 0 ? ColorPlayerDamage : ColorEnemyDamage;
     switch (state) {
     case State::None: return PrepareAnimation(xy, std::to_string(damage), color, nullptr, room);
@@ -21,29 +29,51 @@ bool DamageEffect::ShowDamge(engine::Vec2 xy, int damage, State state, const mar
     case State::Miss: return PrepareAnimation(xy, "", color, imgMiss, room);
     case State::Death: return PrepareAnimation(xy, "", color, imgDeath, room);
     }
-    return true;
 }
 
-bool DamageEffect::ShowCure(engine::Vec2 xy, int cure, const marks::Room& room) {
-    return PrepareAnimation(xy, "+" + std::to_string(cure), ColorCure, nullptr, room);
+void DamageEffect::ShowCure(engine::Vec2 xy, int cure, const marks::Room& room) {
+    PrepareAnimation(xy, "+" + std::to_string(cure), ColorCure, nullptr, room);
+}
+
+void DamageEffect::StepBack() {
+    if (IsVisible())
+        SetBehind(std::min(m_Behind + 1, Deepest));
+}
+
+void DamageEffect::SetBehind(int behind) {
+    m_Behind = behind;
+    txtDamage->SetSortingOrder(FrontOrder - 2 * behind);
+    for (engine::SpriteRenderer* each : {imgCritical.Get(), imgMiss.Get(), imgDeath.Get()})
+        each->SetSortingOrder(FrontOrder - 2 * behind - 1);
+}
+
+void DamageEffect::FinishOnRealTime() {
+    if (IsVisible())
+        m_Sequence.OnRealTime();
+}
+
+void DamageEffect::SetAlpha(float alpha) {
+    txtDamage->SetColor(m_Color.WithAlpha(alpha));
+    if (m_Mark)
+        m_Mark->SetColor(ColorState.WithAlpha(alpha));
 }
 
 std::optional<marks::Showing> DamageEffect::Showing() const {
     if (!IsVisible() || !m_Ink)
         return {};
     // As far as its rise has gone: one shown late in a frame starts rising a frame after one shown early in it.
-    return marks::Showing{m_Start, *m_Ink, m_Digit, float(m_Sequence.Elapsed()) / TimeShowEffect};
+    return marks::Showing{m_Start, *m_Ink, m_Digit.y, float(m_Sequence.Elapsed()) / TimeShowEffect};
 }
 
 std::optional<marks::Ink> DamageEffect::InkInWorld() {
     if (!IsVisible() || !m_Ink)
         return {};
-    return marks::Ink{m_Ink->Moved(GetObject().Position()), DigitHeight()};
+    return marks::Ink{m_Ink->Moved(GetObject().Position()), Digit().y, Digit().x};
 }
 
-float DamageEffect::DigitHeight() {
-    if (m_Digit <= 0)
-        m_Digit = txtDamage->InkOf("0").value_or(engine::Rect{}).height * txtDamage->GetObject().Scale().y;
+engine::Vec2 DamageEffect::Digit() {
+    if (m_Digit.y <= 0)
+        m_Digit = txtDamage->InkOf("0").value_or(engine::Rect{}).Size() * engine::Vec2(txtDamage->GetObject().Scale());
     return m_Digit;
 }
 
@@ -66,15 +96,11 @@ std::optional<engine::Rect> DamageEffect::InkOf(const std::string& text, const e
     return ink;
 }
 
-bool DamageEffect::PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color,
+void DamageEffect::PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color,
                                     engine::SpriteRenderer* mark, const marks::Room& room) {
     const std::optional<engine::Rect> ink = InkOf(text, mark);
-    if (ink) {
-        const marks::Place place = marks::FreePlace(xy, *ink, DigitHeight(), room.showing, room.view);
-        if (!place.isClear && !room.anyway)
-            return false;
-        xy = place.at;
-    }
+    if (ink)
+        xy = marks::FreePlace(xy, *ink, Digit(), room.showing, room.view).at;
     m_Ink = ink;
     engine::Object& object = GetObject();
     object.SetActive(true);
@@ -82,20 +108,18 @@ bool DamageEffect::PrepareAnimation(engine::Vec2 xy, std::string text, engine::C
     txtDamage->SetText(std::move(text));
     for (engine::SpriteRenderer* each : {imgCritical.Get(), imgMiss.Get(), imgDeath.Get()})
         each->GetObject().SetActive(each == mark);
+    SetBehind(0);
     m_Start = xy;
     object.SetPosition({xy, object.Position().z});
 
-    const auto setAlpha = [this, color, mark](float alpha) {
-        txtDamage->SetColor(color.WithAlpha(alpha));
-        if (mark)
-            mark->SetColor(ColorState.WithAlpha(alpha));
-    };
-    setAlpha(1);
+    m_Color = color;
+    m_Mark = mark;
+    SetAlpha(1);
     m_Sequence.Kill();
     m_Sequence =
         tween::Sequence(this)
             .Append(tween::Move(object, object.Position() + MoveUp, TimeShowEffect).SetEase(engine::Ease::OutCubic))
-            .Join(tween::Float(this, 1, 0, TimeShowEffect, setAlpha).SetEase(engine::Ease::InCubic))
+            .Join(tween::Float(this, 1, 0, TimeShowEffect, [this](float alpha) { SetAlpha(alpha); })
+                      .SetEase(engine::Ease::InCubic))
             .OnComplete([this] { GetObject().SetActive(false); });
-    return true;
 }

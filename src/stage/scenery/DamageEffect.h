@@ -24,10 +24,14 @@ public:
 
     void Bind(engine::Fields& fields) override;
     bool IsVisible() const { return GetObject().IsActive(); }
-    /// Damage to the player's side is negative. Each starts near xy, where it stays in sight and keeps clear of those
-    /// on show. Whether it shows: without `anyway`, not where it could not keep clear, and then it is left as it was.
-    bool ShowDamge(engine::Vec2 xy, int damage, State state, const marks::Room& room = {});
-    bool ShowCure(engine::Vec2 xy, int cure, const marks::Room& room = {});
+    /// Damage to the player's side is negative. Each shows at once, near xy, where it stays in sight and keeps clear of
+    /// those on show where it can; drawn in front of them.
+    void ShowDamge(engine::Vec2 xy, int damage, State state, const marks::Room& room = {});
+    void ShowCure(engine::Vec2 xy, int cure, const marks::Room& room = {});
+    /// Goes back behind one shown after it.
+    void StepBack();
+    /// Rises and fades on real time to its end, for when game time stops while it shows.
+    void FinishOnRealTime();
     /// While it is visible.
     std::optional<marks::Showing> Showing() const;
     /// Where the ink of what it draws is now in the world, while it is visible.
@@ -35,12 +39,16 @@ public:
 
 private:
     /// An empty text is not shown.
-    bool PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color, engine::SpriteRenderer* mark,
+    void PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color, engine::SpriteRenderer* mark,
                           const marks::Room& room);
     /// About its place, of that text and mark as it would draw them.
     std::optional<engine::Rect> InkOf(const std::string& text, const engine::SpriteRenderer* mark) const;
-    /// The height of a digit of its text, which sets how far apart it keeps from others.
-    float DigitHeight();
+    /// The width and height of a digit "0" of its text, at the size that it is drawn: how far apart it keeps from
+    /// others is set by the height, how far from its blow it may go by the width.
+    engine::Vec2 Digit();
+    void SetAlpha(float alpha);
+    /// Puts its text and mark as far back as so many shown after it, each a step in front of the one before.
+    void SetBehind(int behind);
 
     engine::Handle<engine::WorldText> txtDamage;
     engine::Handle<engine::SpriteRenderer> imgCritical;
@@ -51,5 +59,8 @@ private:
     /// About its place, of what it shows.
     std::optional<engine::Rect> m_Ink;
     /// Measured when first needed: the style of its text does not change.
-    float m_Digit = 0;
+    engine::Vec2 m_Digit{0};
+    engine::Color m_Color = engine::White;
+    engine::SpriteRenderer* m_Mark = nullptr;
+    int m_Behind = 0;
 };

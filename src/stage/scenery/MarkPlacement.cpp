@@ -15,18 +15,12 @@ namespace {
 /// Kept clear beyond the clearance, in units: two pixels of the stage's picture, since each glyph is drawn at the
 /// nearest pixel and its edge smoothed over one more, which brings two marks placed just apart within it.
 constexpr float Spare = 0.014f;
-/// How far from the blow a mark may go to find room: to each side, up and down; and how far up when there is none so
-/// near.
-constexpr float Side = 2.4f, Above = 2.6f, Below = 0.5f, FarAbove = 4.f;
-/// How far it may go when there is none so near either: anywhere in sight above the fight, inwards as well as up, which
-/// a fight at an edge of the screen needs, since half of the room about its blows lies beyond that edge.
-constexpr float Anywhere = 12.f;
+/// How far a mark may go to find the nearest place that has room, where the edge or a cover leaves none about its blow.
+constexpr float Farthest = 12;
 /// Going down costs as much as going this many times as far up or to a side: below the blow is the one struck.
 constexpr float BelowCost = 2;
-
-float Area(const Rect& rect) {
-    return std::max(rect.width, 0.f) * std::max(rect.height, 0.f);
-}
+/// Kept within the reach, in widths of a digit: each edge of the ink is drawn at the nearest pixel.
+constexpr float ReachSpare = 0.15f;
 
 float OverlapArea(const Rect& a, const Rect& b) {
     const Vec2 extent = glm::max(glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min()), Vec2(0));
@@ -43,12 +37,6 @@ bool Overlaps(float lowA, float highA, float lowB, float highB) {
 }
 bool Overlaps(const Rect& a, const Rect& b) {
     return Overlaps(a.x, a.Max().x, b.x, b.Max().x) && Overlaps(a.y, a.Max().y, b.y, b.Max().y);
-}
-
-/// The part of the smaller of the two that the other covers.
-float Overlap(const Rect& a, const Rect& b) {
-    const float smaller = std::min(Area(a), Area(b));
-    return smaller > 0 ? OverlapArea(a, b) / smaller : 0;
 }
 
 /// All the places where the ink of one on show will be while one that begins now shows too. The earlier one rises more
@@ -86,134 +74,237 @@ float Clearance(float digit, float otherDigit) {
 
 namespace {
 
-// Each sweep is grown all round by the clearance kept from that mark, across by as much more as the picture shows it
-// narrower, so a place is free where the ink covers none of the grown sweeps. The nearest free place, if there is one,
-// can be slid towards the blow until each of its coordinates is either the blow's or one at which it touches a grown
-// sweep, the edge of the sight on its row or what covers the picture; so only those are tried, nearest first, and none
-// that lies under a cover at any height of its rise.
-/// The same, with a mark that goes no further to a side than `side`, nor up than `above`; where none is clear, the one
-/// that comes least into the others only if `orLeast`, else the blow's own.
-Place FreePlaceWithin(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view,
-                      float side, float above, bool orLeast) {
-    const Rect at = ink.Moved(xy);
-    const float rise = Risen(1).y;
-    // How far it may go along a row, measured from the blow: near it, and wholly in sight all the way up. The bend
-    // shows less of the world across higher up, so the sight of all the rows that its ink passes counts. A blow so far
-    // out that no place near it is in sight goes as far in as it must.
-    const auto along = [&](float y) -> std::optional<std::pair<float, float>> {
-        if (!view.across)
-            return std::pair(-side, side);
-        if (at.Max().y + y + rise > view.top)
-            return {};
-        const auto [left, right] = view.across(at.Min().y + y, at.Max().y + y + rise);
-        const float least = left - at.Min().x, most = right - at.Max().x;
-        if (least > most)
-            return {};
-        if (least > side || most < -side)
-            return std::pair(std::clamp(0.f, least, most), std::clamp(0.f, least, most));
-        return std::pair(std::max(least, -side), std::min(most, side));
-    };
+/// What a mark's places are tried against.
+struct Ground {
+    /// Its ink at its own place above the blow, and all that the ink passes over on its rise from there.
+    Rect at, risen;
+    /// How long the picture shows a unit across against a unit up.
+    float narrowing = 1;
+    const View& view;
+    /// Those covers and, grown by the clearance kept from each, those sweeps of the marks on show that lie near.
+    std::vector<Rect> covers, sweeps;
+    /// The same sweeps, as they are, which the ink crosses where it lies in them.
+    std::vector<Rect> inks;
+    /// The sight of each band of rows asked for so far: most are asked for many times.
+    mutable std::vector<std::pair<int, std::optional<std::pair<float, float>>>> sights;
+};
 
-    std::vector<Rect> sweeps;
-    std::vector<float> xs{0}, ys{0, -Below, above};
-    // Beside or beneath what covers the picture: its ink, at every height that it rises through, is hidden there.
-    const Rect risen = at.Union(at.Moved(Risen(1)));
-    // Only those within its reach count; the rest would only add places to try.
-    const Rect reach = Rect::FromCorners(risen.Min() - Vec2(side, Below), risen.Max() + Vec2(side, above));
-    std::vector<Rect> covers;
-    std::ranges::copy_if(view.covered, std::back_inserter(covers),
-                         [&](const Rect& cover) { return Gap(reach, cover) < 0; });
-    for (const Rect& cover : covers) {
-        xs.insert(xs.end(), {cover.Min().x - risen.Max().x, cover.Max().x - risen.Min().x});
-        ys.insert(ys.end(), {cover.Min().y - risen.Max().y, cover.Max().y - risen.Min().y});
-    }
-    if (std::isfinite(view.top))
-        ys.push_back(std::clamp(view.top - at.Max().y - rise, -Below, above));
-    for (const Showing& mark : showing) {
-        const float clear = Clearance(digit, mark.digit) + Spare;
-        const Rect& sweep = sweeps.emplace_back(Grown(Sweep(mark), {clear / std::min(view.narrowing, 1.f), clear}));
-        xs.insert(xs.end(), {sweep.Min().x - at.Max().x, sweep.Max().x - at.Min().x});
-        ys.insert(ys.end(), {sweep.Min().y - at.Max().y, sweep.Max().y - at.Min().y});
-    }
-    std::erase_if(ys, [&](float y) { return y < -Below || y > above; });
+/// How far apart the two are as the picture shows them, in units across.
+float SeenDistance(Vec2 apart, float narrowing) {
+    return glm::length(Vec2(apart.x, apart.y / narrowing));
+}
+
+/// From the point to the nearest point of the rectangle.
+Vec2 ToNearest(Vec2 from, const Rect& rect) {
+    return glm::clamp(from, rect.Min(), rect.Max()) - from;
+}
+
+/// The offsets along the row at `y` that keep the ink wholly in sight all the way up. The bend shows less of the world
+/// across higher up, so the sight of all the rows that its ink passes counts.
+std::optional<std::pair<float, float>> InSight(const Ground& ground, float y) {
+    if (ground.risen.Max().y + y > ground.view.top)
+        return {};
+    if (!ground.view.across)
+        return std::pair(-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
+    // Taken for a band of rows at a time, as the least of any of them: the sight changes little from row to row.
+    constexpr float Band = 0.25f;
+    const int band = int(std::floor(y / Band));
+    if (const auto known = std::ranges::find(ground.sights, band, [](const auto& row) { return row.first; });
+        known != ground.sights.end())
+        return known->second;
+    const auto [left, right] =
+        ground.view.across(ground.risen.Min().y + float(band) * Band, ground.risen.Max().y + float(band + 1) * Band);
+    const float least = left - ground.at.Min().x, most = right - ground.at.Max().x;
+    return ground.sights.emplace_back(band, least > most ? std::nullopt : std::optional(std::pair(least, most))).second;
+}
+
+/// The offsets along the row at `y` that bring the ink within `reach` of `from`.
+std::optional<std::pair<float, float>> InReach(const Ground& ground, Vec2 from, float reach, float y) {
+    const float up = SeenDistance({0, std::max({ground.at.Min().y + y - from.y, from.y - ground.at.Max().y - y, 0.f})},
+                                  ground.narrowing);
+    if (up > reach)
+        return {};
+    const float across = std::sqrt(reach * reach - up * up);
+    return std::pair(from.x - across - ground.at.Max().x, from.x + across - ground.at.Min().x);
+}
+
+/// What going so far from its own place costs.
+float Cost(Vec2 offset) {
+    return glm::length(Vec2(offset.x, offset.y < 0 ? offset.y * BelowCost : offset.y));
+}
+
+/// A row of places: how far up from its own place, and how far along it the ink stays in sight and within reach.
+struct Row {
+    float y = 0, least = 0, most = 0;
+};
+
+/// How far beyond the edges of a rectangle a place that touches it is put, so that rounding never takes it in.
+constexpr float Touch = 1e-5f;
+
+// The nearest place that keeps clear of all, if there is one, can be slid towards the mark's own place until each of
+// its coordinates is either that place's or one at which it touches what bars it: a grown sweep, a cover, or the edge
+// of the sight or the reach on its row. So only those rows are tried, and along each the free place nearest the mark's
+// own, found from the stretches that the sweeps and covers passing the row bar.
+/// The rows within `reach` of `from` at the heights where the ink touches one of `rects`, or a cover, or the edge.
+std::vector<Row> Rows(const Ground& ground, Vec2 from, float reach, std::span<const std::vector<Rect>* const> rects) {
+    const Rect &at = ground.at, &risen = ground.risen;
+    const float up = reach * ground.narrowing;
+    const float lowest = from.y - up - at.Max().y, highest = from.y + up - at.Min().y;
+    std::vector<float> ys{0, lowest, highest, from.y - at.Center().y};
+    for (const Rect& cover : ground.covers)
+        ys.insert(ys.end(), {cover.Min().y - risen.Max().y - Touch, cover.Max().y - risen.Min().y + Touch});
+    if (std::isfinite(ground.view.top))
+        ys.push_back(ground.view.top - risen.Max().y - Touch);
+    for (const std::vector<Rect>* each : rects)
+        for (const Rect& rect : *each)
+            ys.insert(ys.end(), {rect.Min().y - at.Max().y - Touch, rect.Max().y - at.Min().y + Touch});
     std::ranges::sort(ys);
     ys.erase(std::ranges::unique(ys).begin(), ys.end());
-    std::vector<std::optional<std::pair<float, float>>> rows;
-    for (const float y : ys)
-        if (const auto& row = rows.emplace_back(along(y)))
-            xs.insert(xs.end(), {row->first, row->second});
-    // Most rows end at the same two sides.
-    std::ranges::sort(xs);
-    xs.erase(std::ranges::unique(xs).begin(), xs.end());
-
-    std::vector<std::pair<float, Vec2>> offsets;
-    std::vector<Rect> onRow;
-    for (size_t i = 0; i < ys.size(); ++i) {
-        if (!rows[i])
+    std::vector<Row> rows;
+    for (const float y : ys) {
+        if (y < lowest || y > highest)
             continue;
-        // Only the covers that the rise from this row passes lie in the way of its places.
-        const Rect row = risen.Moved({0, ys[i]});
-        onRow.clear();
-        std::ranges::copy_if(covers, std::back_inserter(onRow),
-                             [&](const Rect& cover) { return Overlaps(row.y, row.Max().y, cover.y, cover.Max().y); });
-        for (const float x : xs)
-            if (x >= rows[i]->first && x <= rows[i]->second && std::ranges::none_of(onRow, [&](const Rect& cover) {
-                    return Overlaps(risen.Moved({x, ys[i]}), cover);
-                }))
-                offsets.emplace_back(glm::length(Vec2(x, ys[i] < 0 ? ys[i] * BelowCost : ys[i])), Vec2(x, ys[i]));
+        const auto sight = InSight(ground, y);
+        const auto near = sight ? InReach(ground, from, reach, y) : std::nullopt;
+        if (near && std::max(sight->first, near->first) <= std::min(sight->second, near->second))
+            rows.push_back({y, std::max(sight->first, near->first), std::min(sight->second, near->second)});
     }
+    return rows;
+}
 
-    // How far a place comes into the sweeps, as the most it covers of any, given up once it is past `enough`. Places
-    // near each other are mostly barred by the same sweep, so the one that barred the last is tried first.
-    size_t barring = 0;
-    const auto coverAt = [&](Vec2 offset, float enough) {
-        const Rect placed = at.Moved(offset);
-        float cover = 0;
-        for (size_t i = 0; i < sweeps.size() && cover <= enough; ++i) {
-            const size_t sweep = (barring + i) % sweeps.size();
-            // Most lie wholly to a side of it.
-            if (!Overlaps(placed, sweeps[sweep]))
-                continue;
-            if (const float part = Overlap(placed, sweeps[sweep]); part > cover) {
-                cover = part;
-                if (cover > enough)
-                    barring = sweep;
-            }
-        }
-        return cover;
-    };
-    // The nearest clear place, if there is one.
-    constexpr float Clear = 1e-4f;
-    const std::pair<float, Vec2>* nearest = nullptr;
-    for (const auto& offset : offsets)
-        if ((!nearest || offset.first < nearest->first) && coverAt(offset.second, Clear) <= Clear)
-            nearest = &offset;
-    if (nearest)
-        return {xy + nearest->second, true};
-    // Else the one that comes least into them, the nearest of those that come as little.
-    Place best{xy, false};
-    if (!orLeast)
-        return best;
-    float bestCover = std::numeric_limits<float>::infinity(), bestLength = 0;
-    for (const auto& [length, offset] : offsets)
-        if (const float cover = coverAt(offset, bestCover);
-            cover < bestCover || (cover == bestCover && length < bestLength)) {
-            std::tie(best.at, bestCover, bestLength) = std::tuple(xy + offset, cover, length);
-        }
-    return best;
+/// Along the row, the place nearest `x` whose ink lies in none of `rects` and whose rise passes under no cover.
+std::optional<float> NearestFree(const Ground& ground, const Row& row, float x, const std::vector<Rect>* rects,
+                                 std::vector<std::pair<float, float>>& barred) {
+    const Rect &at = ground.at, &risen = ground.risen;
+    const Rect placed = at.Moved({0, row.y}), rising = risen.Moved({0, row.y});
+    barred.clear();
+    for (const Rect& cover : ground.covers)
+        if (Overlaps(rising.y, rising.Max().y, cover.y, cover.Max().y))
+            barred.emplace_back(cover.Min().x - risen.Max().x - Touch, cover.Max().x - risen.Min().x + Touch);
+    if (rects)
+        for (const Rect& rect : *rects)
+            if (Overlaps(placed.y, placed.Max().y, rect.y, rect.Max().y))
+                barred.emplace_back(rect.Min().x - at.Max().x - Touch, rect.Max().x - at.Min().x + Touch);
+    x = std::clamp(x, row.least, row.most);
+    // The stretches barred, apart and in order: the free place nearest is `x`, or the nearer end of the one it is in.
+    std::ranges::sort(barred);
+    size_t kept = 0;
+    for (const auto& span : barred)
+        if (kept > 0 && span.first < barred[kept - 1].second)
+            barred[kept - 1].second = std::max(barred[kept - 1].second, span.second);
+        else
+            barred[kept++] = span;
+    barred.resize(kept);
+    const auto in = std::ranges::find_if(barred, [&](const auto& span) { return x > span.first && x < span.second; });
+    if (in == barred.end())
+        return x;
+    std::optional<float> nearest;
+    for (const float end : {in->first, in->second})
+        if (end >= row.least && end <= row.most && (!nearest || std::abs(end - x) < std::abs(*nearest - x)))
+            nearest = end;
+    return nearest;
+}
+
+/// Of the rows that the covers leave some room on, the nearest few to the mark's own place, nearest first: in a crowd,
+/// where there are many and none is clear, farther ones are seldom better and would make each blow slow.
+std::vector<Row> Nearest(const Ground& ground, std::vector<Row> rows, std::vector<std::pair<float, float>>& barred) {
+    constexpr size_t MostRows = 24;
+    std::erase_if(rows, [&](const Row& row) { return !NearestFree(ground, row, 0, nullptr, barred); });
+    std::ranges::sort(rows, {}, [](const Row& row) { return Cost({0, row.y}); });
+    rows.resize(std::min(rows.size(), MostRows));
+    return rows;
 }
 
 } // namespace
 
-// Where no place near the blow is clear, one further up may be, or else one further in.
-Place FreePlace(Vec2 xy, const Rect& ink, float digit, std::span<const Showing> showing, const View& view) {
-    const Place near = FreePlaceWithin(xy, ink, digit, showing, view, Side, Above, true);
-    if (near.isClear)
-        return near;
-    for (const auto [side, above] : {std::pair(Side, FarAbove), std::pair(Anywhere, Anywhere)})
-        if (const Place far = FreePlaceWithin(xy, ink, digit, showing, view, side, above, false); far.isClear)
-            return far;
-    return near;
+Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> showing, const View& view) {
+    const Rect at = ink.Moved(xy);
+    Ground ground{at, at.Union(at.Moved(Risen(1))), std::clamp(view.narrowing, 0.1f, 1.f), view, {}, {}, {}, {}};
+    const Rect& risen = ground.risen;
+    const float reach = std::max(ReachOfDigits - ReachSpare, 0.f) * digit.x;
+    std::vector<std::pair<float, float>> barred;
+
+    // Where the edge or a cover leaves no room about the blow, the reach is measured from the nearest point that has
+    // room: as far short of the nearest ink that has room as the reach, and a little beyond, so that the nearest itself
+    // is within however its distance rounds.
+    const Rect farthest = Grown(risen, Vec2(Farthest));
+    for (const Rect& cover : view.covered)
+        if (Overlaps(farthest, cover))
+            ground.covers.push_back(cover);
+    Vec2 from = xy;
+    float within = reach;
+    const auto hasRoom = [&](Vec2 point, float distance) {
+        return std::ranges::any_of(Rows(ground, point, distance, {}), [&](const Row& row) {
+            return NearestFree(ground, row, 0, nullptr, barred).has_value();
+        });
+    };
+    if (!hasRoom(xy, reach)) {
+        std::optional<Vec2> nearest;
+        float distance = std::numeric_limits<float>::infinity();
+        for (const Row& row : Rows(ground, xy, Farthest, {}))
+            if (const auto x = NearestFree(ground, row, xy.x - at.Center().x, nullptr, barred))
+                if (const float each = SeenDistance(ToNearest(xy, at.Moved({*x, row.y})), ground.narrowing);
+                    each < distance)
+                    std::tie(nearest, distance) = std::pair(Vec2(*x, row.y), each);
+        if (!nearest)
+            return {xy, false};
+        from = xy + ToNearest(xy, at.Moved(*nearest)) * std::max(1 - reach / std::max(distance, reach), 0.f);
+        within = reach * 1.001f;
+    }
+
+    // Only the covers and marks that a place within reach can touch come in its way.
+    const float across = within + at.width, up = within * ground.narrowing + risen.height;
+    const Rect near = Rect::FromCorners(from - Vec2(across, up), from + Vec2(across, up));
+    std::erase_if(ground.covers, [&](const Rect& cover) { return !Overlaps(near, cover); });
+    for (const Showing& mark : showing) {
+        const Rect sweep = Sweep(mark);
+        const float clear = Clearance(digit.y, mark.digit) + Spare;
+        if (const Rect grown = Grown(sweep, {clear / ground.narrowing, clear}); Overlaps(grown, near)) {
+            ground.sweeps.push_back(grown);
+            ground.inks.push_back(sweep);
+        }
+    }
+
+    // The nearest place clear of all, if there is one.
+    const std::vector<Rect>* const sweeps[] = {&ground.sweeps};
+    std::vector<Row> rows = Nearest(ground, Rows(ground, from, within, sweeps), barred);
+    std::optional<Vec2> best;
+    for (const Row& row : rows) {
+        if (best && Cost({0, row.y}) >= Cost(*best))
+            break;
+        if (const auto x = NearestFree(ground, row, 0, &ground.sweeps, barred);
+            x && (!best || Cost({*x, row.y}) < Cost(*best)))
+            best = Vec2(*x, row.y);
+    }
+    if (best)
+        return {xy + *best, true};
+
+    // Else the one that crosses none of the others' inks and comes least into their clearance, the nearest of those
+    // alike; or, where every one crosses some, the one that crosses the least.
+    const auto into = [&](Vec2 offset, const std::vector<Rect>& rects) {
+        const Rect placed = at.Moved(offset);
+        float area = 0;
+        for (const Rect& rect : rects)
+            area += OverlapArea(placed, rect);
+        return area;
+    };
+    // The rows that touch the others' inks are where those lie.
+    const std::vector<Rect>* const both[] = {&ground.sweeps, &ground.inks};
+    rows = Nearest(ground, Rows(ground, from, within, both), barred);
+    std::optional<std::pair<float, float>> least;
+    Vec2 leastAt{0};
+    for (const Row& row : rows)
+        if (const auto x = NearestFree(ground, row, 0, &ground.inks, barred))
+            if (const std::pair each{into({*x, row.y}, ground.sweeps), Cost({*x, row.y})}; !least || each < *least)
+                std::tie(least, leastAt) = std::pair(each, Vec2(*x, row.y));
+    if (least)
+        return {xy + leastAt, false};
+    for (const Row& row : rows)
+        for (const float near : {0.f, row.least, row.most})
+            if (const auto x = NearestFree(ground, row, near, nullptr, barred))
+                if (const std::pair each{into({*x, row.y}, ground.inks), Cost({*x, row.y})}; !least || each < *least)
+                    std::tie(least, leastAt) = std::pair(each, Vec2(*x, row.y));
+    return {xy + leastAt, false};
 }
 
 float Gap(const Rect& a, const Rect& b) {

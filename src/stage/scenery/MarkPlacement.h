@@ -28,10 +28,11 @@ struct Showing {
     float progress = 0;
 };
 
-/// Where a mark's ink is now, and the height of a digit of its text, in the same units.
+/// Where a mark's ink is now, and the height and width of a digit "0" of its text, in the same units.
 struct Ink {
     engine::Rect rect;
     float digit = 0;
+    float digitWidth = 0;
 };
 
 /// How the stage's picture shows the place about a blow.
@@ -54,25 +55,27 @@ struct Room {
     std::span<const Showing> showing;
     /// What the picture shows, to stay in.
     View view;
-    /// Whether it shows even where no place close by is clear, in the one where it comes least into the others.
-    bool anyway = true;
 };
+
+/// How far from its blow a mark's ink may start, in widths of a digit "0" of its text, as the picture shows both.
+inline constexpr float ReachOfDigits = 3;
 
 /// How far a mark has risen at that point of its life.
 engine::Vec2 Risen(float progress);
 /// What must stay clear between two marks whose digits are so tall.
 float Clearance(float digit, float otherDigit);
-/// Where a mark with this ink starts, near `xy`: wholly in sight and clear of what covers the picture for all its rise,
-/// first of all, then keeping its
-/// clearance from all those showing while it lives, as the picture shows them, and then as near as may be, rather
-/// above than below. A blow so far out that no place near it is in sight puts its mark as far in as it must go.
+/// Where a mark with this ink starts for a blow at `xy`, its digit "0" being `digit` wide and tall. It always has a
+/// place, which, first of all, keeps its ink wholly in sight and clear of what covers the picture for all its rise;
+/// then brings its ink within its reach of the blow, or, where the edge or a cover leaves no room there, of the nearest
+/// point that has room; then keeps its clearance from all those showing while it lives, as the picture shows them, and
+/// then lies as near its own place above the blow as may be, rather above than below. Where no place within reach keeps
+/// its clearance, it takes the one there that comes least into the others.
 struct Place {
     engine::Vec2 at{0};
-    /// Whether it keeps its clearance from all; where no place close by does, it is the one where it comes least into
-    /// theirs.
+    /// Whether it keeps its clearance from all.
     bool isClear = true;
 };
-Place FreePlace(engine::Vec2 xy, const engine::Rect& ink, float digit, std::span<const Showing> showing,
+Place FreePlace(engine::Vec2 xy, const engine::Rect& ink, engine::Vec2 digit, std::span<const Showing> showing,
                 const View& view = {});
 
 /// The distance between the nearest points of the two; when they overlap, less than zero by as much as one would have

@@ -7,7 +7,6 @@
 #include "stage/scenery/PostEffectRoundHorizon.h"
 
 #include <array>
-#include <memory>
 
 REGISTER_COMPONENT(PlayEffector);
 
@@ -53,40 +52,37 @@ void PlayEffector::Burst(Pool<HitEffect>& pool, engine::Vec3 pos) {
 }
 
 void PlayEffector::ShowDamage(engine::Vec3 pos, int damage, DamageState state) {
-    Show({pos, damage, state});
+    Show(pos, damage, state);
     if (damage > 0)
         Burst(m_HitEffects, pos);
 }
 
 void PlayEffector::ShowCure(engine::Vec3 pos, int cure) {
-    Show({pos, cure, std::nullopt});
+    Show(pos, cure, std::nullopt);
 }
 
-void PlayEffector::Show(Blow blow) {
+void PlayEffector::Show(engine::Vec3 pos, int amount, std::optional<DamageState> state) {
     if (const Watch& watch = TheWatch())
-        watch({blow.pos, blow.amount, blow.state, engine::FrameCount()});
-    if (!g_NumbersShown)
+        watch({pos, amount, state, engine::FrameCount()});
+    const std::vector<engine::Handle<DamageEffect>>& numbers = m_DamgeEffects.ring.Copies();
+    if (!g_NumbersShown || numbers.empty() || !numbers[m_DamgeEffects.ring.Index()])
         return;
-    blow.since = engine::GameTime();
-    if (m_Held.empty() && TryShow(blow))
-        return;
-    if (m_Held.size() >= MostHeld)
-        m_Held.erase(m_Held.begin());
-    m_Held.push_back(blow);
+    const std::vector<marks::Showing> showing = ShowingMarks();
+    for (const engine::Handle<DamageEffect>& each : numbers)
+        if (each)
+            each->StepBack();
+    DamageEffect& number = *m_DamgeEffects.ring.Next();
+    const marks::Room room{showing, View(pos)};
+    if (state)
+        number.ShowDamge(pos, amount, *state, room);
+    else
+        number.ShowCure(pos, amount, room);
 }
 
-bool PlayEffector::TryShow(const Blow& blow) {
-    const std::vector<engine::Handle<DamageEffect>>& numbers = m_DamgeEffects.ring.Copies();
-    if (numbers.empty() || !numbers[m_DamgeEffects.ring.Index()])
-        return true;
-    DamageEffect& number = *numbers[m_DamgeEffects.ring.Index()];
-    const std::vector<marks::Showing> showing = ShowingMarks();
-    const marks::Room room{showing, View(blow.pos), false};
-    if (!(blow.state ? number.ShowDamge(blow.pos, blow.amount, *blow.state, room)
-                     : number.ShowCure(blow.pos, blow.amount, room)))
-        return false;
-    m_DamgeEffects.ring.Next();
-    return true;
+void PlayEffector::FinishNumbers() {
+    for (const engine::Handle<DamageEffect>& each : m_DamgeEffects.ring.Copies())
+        if (each)
+            each->FinishOnRealTime();
 }
 
 void PlayEffector::OnUpdate() {
@@ -100,14 +96,6 @@ void PlayEffector::OnUpdate() {
         m_Camera.x = x;
         m_Camera.since = now;
     }
-    // In the order that they came, each as soon as it has room; never where it would come into another.
-    // Room comes slowly, as the marks on show rise: a few tries a second find it soon enough.
-    constexpr double TryEvery = 0.05;
-    if (m_Held.empty() || engine::GameTime() < m_NextTry)
-        return;
-    m_NextTry = engine::GameTime() + TryEvery;
-    while (!m_Held.empty() && (engine::GameTime() - m_Held.front().since > LongestHold || TryShow(m_Held.front())))
-        m_Held.erase(m_Held.begin());
 }
 
 std::vector<marks::Ink> PlayEffector::ShowingInks() {
@@ -153,14 +141,15 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
             m_Picture.top = std::min(m_Picture.top, fromEye({along * screen.x, screen.y - Within}).y);
         }
     }
-    auto sides = std::make_shared<std::vector<std::array<engine::Vec2, 2>>>(m_Picture.sides);
-    for (auto& row : *sides)
-        row = {row[0] + eye, row[1] + eye};
     const float top = m_Picture.top + eye.y;
     // The camera follows the merchant, and what it leaves behind while a mark rises is not in sight at the end.
     const float drift = m_Camera.speed * DamageEffect::TimeShowEffect;
-    // On each row between, the side is where the line between the nearest two found crosses it.
-    const auto across = [sides, drift](float bottom, float up) {
+    // On each row between, the side is where the line between the nearest two found crosses it. The view is used at
+    // once, while the picture is as it was read. The sides do not always rise on the bent picture from row to row, so
+    // every row is looked at.
+    const auto across = [sides = &m_Picture.sides, eye, drift](float bottom, float up) {
+        bottom -= eye.y;
+        up -= eye.y;
         float left = -std::numeric_limits<float>::infinity(), right = std::numeric_limits<float>::infinity();
         const auto side = [&](size_t which, float y) {
             const auto above = std::ranges::find_if(*sides, [&](const auto& row) { return row[which].y >= y; });
@@ -169,17 +158,17 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
             const engine::Vec2 a = (*(above - 1))[which], b = (*above)[which];
             return engine::Lerp(a.x, b.x, (y - a.y) / std::max(b.y - a.y, 1e-6f));
         };
-        for (const auto& row : *sides)
+        for (const auto& row : *sides) {
             if (row[0].y > bottom && row[0].y < up)
                 left = std::max(left, row[0].x);
-        for (const auto& row : *sides)
             if (row[1].y > bottom && row[1].y < up)
                 right = std::min(right, row[1].x);
+        }
         for (const float y : {bottom, up}) {
             left = std::max(left, side(0, y));
             right = std::min(right, side(1, y));
         }
-        return std::pair(left + std::max(drift, 0.f), right + std::min(drift, 0.f));
+        return std::pair(left + eye.x + std::max(drift, 0.f), right + eye.x + std::min(drift, 0.f));
     };
     const engine::Vec3 low = pos - engine::Vec3(0, 1, 0);
     const auto length = [&](engine::Vec3 step) {
@@ -191,9 +180,9 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
     // the picture of a mark beside it, as wide as a mark may be, reaches below its foot and past its side further out:
     // its rows are taken on as far beyond it to either side, and its sides as far up and down.
     const float wide = screen.x * WidestMark;
-    // The controls seldom move, and those that come and go keep their place while hidden: reading them a few times a
-    // second is enough, and far cheaper than on every try of every blow.
-    constexpr double CoverLife = 0.1;
+    // The controls seldom move, and those that come and go keep their place while hidden: reading them once a second
+    // is enough, and far cheaper than for every blow.
+    constexpr double CoverLife = 1;
     const double now = engine::GameTime();
     bool isRead = false;
     if (now < m_Picture.coverAt || now >= m_Picture.coverAt + CoverLife) {

@@ -33,6 +33,8 @@ public:
     void SetCover(engine::Handle<const IStageCover> cover) { m_Cover = std::move(cover); }
     /// Where the ink of each number and mark on show is in the world, and how tall its digits are.
     std::vector<marks::Ink> ShowingInks();
+    /// Lets the numbers and marks on show finish on real time, for when game time stops with them on the screen.
+    void FinishNumbers();
 
     /// A blow as it reaches the effector, before anything of it is shown, for a watch of the fight that judges what is
     /// then painted of it.
@@ -61,27 +63,9 @@ private:
         engine::CloneRing<Effect> ring;
     };
 
-    /// A number or a mark that is to show.
-    struct Blow {
-        engine::Vec3 pos{0};
-        int amount = 0;
-        /// None for a cure.
-        std::optional<DamageState> state;
-        /// When it came, in game time.
-        double since = 0;
-    };
-    /// How long, in game time, a number or a mark waits at most for room clear of the others; one that waited longer no
-    /// longer tells of a blow that the player sees, and is let go. None shows while one before it waits, so the first
-    /// waits at most until those on show when it came have gone, a mark's life.
-    static constexpr double LongestHold = 2 * DamageEffect::TimeShowEffect;
-    /// How many wait at most; more let the oldest go, as more than the pool shows at once take over its oldest copies.
-    static constexpr size_t MostHeld = CountEffect;
-
     static void Burst(Pool<HitEffect>& pool, engine::Vec3 pos);
-    /// Shows it now, where it keeps clear of the others, or else holds it back, behind any held already.
-    void Show(Blow blow);
-    /// Whether it showed: it does not where it could not keep clear.
-    bool TryShow(const Blow& blow);
+    /// Shows it at once, in front of those on show.
+    void Show(engine::Vec3 pos, int amount, std::optional<DamageState> state);
 
     /// How the stage's camera shows the place about that point: what is in sight, in the world, about its height, how
     /// narrow the bent picture is a unit below it, lower than any mark from there starts, and what the cover hides.
@@ -94,9 +78,6 @@ private:
     Pool<HitEffect> m_BossDyingEffects;
     Pool<DamageEffect> m_DamgeEffects;
     Pool<RangeEffect> m_RangeEffects;
-    /// Those held back until they have room, oldest first.
-    std::vector<Blow> m_Held;
-    double m_NextTry = 0;
     engine::Handle<const IStageCover> m_Cover;
     /// What the bent picture showed, in the world and taken from the camera: where three points of the screen showed
     /// the plane, the sides of the sight on each row and its top, and what the cover hid, as it was on the screen when
