@@ -341,10 +341,10 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
     // What the interface paints over the stage, in the order painted, with its ink on the screen: all but the coins and
     // icons that fly from the fight to their counters, which pass over in a moment and hide nothing, and the logo of
     // the area won or lost, which the view lays over the whole stage once the fight is over, its controls put away, and
-    // which no mark may stand over.
+    // which no mark may stand over. The confetti of a win rains over the whole stage with it.
     const auto isEndLogo = [](const engine::Object& part) {
         for (const engine::Object* at = &part; at; at = at->Parent())
-            if (at->Name() == "pnlVictory" || at->Name() == "pnlFailed")
+            if (at->Name() == "pnlVictory" || at->Name() == "pnlFailed" || at->Name() == "effConfetti")
                 return true;
         return false;
     };
