@@ -214,6 +214,8 @@ private:
     void ShowTutoExploreHint();
     /// Points at the tab's button when the needed step lies behind it.
     void PointAtTab(TabPage page) const;
+    /// The featured quest shows only while the tour leads the player nowhere, so that one guide speaks at a time.
+    void ShowPickupQuestIfFree();
     void CheckTutoIndustry();
 
     engine::Handle<TitlePanel> pnlTitle;
@@ -236,6 +238,8 @@ private:
     engine::Handle<TimeBonusPanel> pnlTimeBonus;
     engine::Handle<HintPanel> pnlExploreHint;
     engine::Handle<QuestPanel> pnlPickupQuest;
+    /// Whether the featured quest is one for beginners; empty without one.
+    std::optional<bool> m_IsPickupBeginner;
     engine::Handle<UIAlphaPanel> pnlGuild;
     engine::Handle<PlayerStatusPanel> pnlPlayerStatus;
     engine::Handle<GuildActionPanel> pnlGuildAction;

@@ -88,13 +88,11 @@ void HomeView::SetExistQuestAchieved(bool exist) {
 }
 
 void HomeView::SetPickupQuest(const std::optional<QuestInfo>& quest) {
-    if (!quest)
-        return pnlPickupQuest->Hide();
-    pnlPickupQuest->SetQuestInfo(*quest, {},
-                                 {this, [this](const std::string& text, engine::Vec3 at) { onShowHint(at, text); }});
-    TutorialManager& tutorial = TutorialManager::Instance();
-    pnlPickupQuest->SetIsVisible(tutorial.IsTutorialEnded() ||
-                                 (tutorial.IsQuestTutorialEnded() && quest->m_quest.IsBeginnerQuest()));
+    m_IsPickupBeginner = quest ? std::optional(quest->m_quest.IsBeginnerQuest()) : std::nullopt;
+    if (quest)
+        pnlPickupQuest->SetQuestInfo(
+            *quest, {}, {this, [this](const std::string& text, engine::Vec3 at) { onShowHint(at, text); }});
+    ShowPickupQuestIfFree();
 }
 
 void HomeView::SetWorldSlotState(bool isUnlocked, bool isNotice) {

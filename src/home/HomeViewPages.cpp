@@ -127,6 +127,7 @@ void HomeView::FadePage(TabPage from, TabPage to, engine::Callback<> onComplete)
             pnlWorldMap->CloseMap();
         if (TutorialManager::Instance().CanTutorialPlay())
             ShowTutorialOn(to);
+        ShowPickupQuestIfFree();
         onComplete();
     });
 }

@@ -4,6 +4,7 @@
 #include "screens/guild/GuildActionPanel.h"
 #include "screens/lootbox/LootBoxListPanel.h"
 #include "screens/party/PartyPanel.h"
+#include "screens/quest/QuestPanel.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "ui/base/NoticeButton.h"
 #include "ui/panels/HintPanel.h"
@@ -18,7 +19,8 @@ using VAlign = TutorialInfo::VAlign;
 constexpr engine::Vec3 TutoOffsetQuest{8, 0, 0};
 constexpr engine::Vec3 TutoOffsetWorldInfo{8, 0, 0};
 constexpr engine::Vec3 TutoOffsetWorldSlot{8, 0, 0};
-constexpr engine::Vec3 TutoOffsetHomeTab{0, 10, 0};
+/// Low on the tab, so that the hand, which stands above its fingertip, hides nothing of the page over the tab bar.
+constexpr engine::Vec3 TutoOffsetHomeTab{0, -3, 0};
 /// The first row of the shop, from the top of its list: the frame goes round the whole row, chest, name and button.
 constexpr engine::Vec3 TutoAreaShopOffset{0, -30, 0};
 constexpr engine::Vec2 TutoAreaShopSize{168, 64};
@@ -50,6 +52,15 @@ std::optional<TabPage> PageOf(TutorialStep step) {
 void HomeView::SetTutorialVisible() {
     if (!Tutorial().IsTutorialEnded() && !IsLocked())
         ShowTutorialOn(selectedPage);
+    ShowPickupQuestIfFree();
+}
+
+void HomeView::ShowPickupQuestIfFree() {
+    TutorialManager& tutorial = Tutorial();
+    const bool isTourLeading = !tutorial.IsTutorialEnded() && PageOf(tutorial.NowNeedStep()).has_value();
+    pnlPickupQuest->SetIsVisible(
+        m_IsPickupBeginner.has_value() && !isTourLeading &&
+        (tutorial.IsTutorialEnded() || (tutorial.IsQuestTutorialEnded() && *m_IsPickupBeginner)));
 }
 
 void HomeView::HideTutorial() {
@@ -66,6 +77,7 @@ void HomeView::ShowTutorialOn(TabPage page) {
     }
     if (const auto wanted = PageOf(Tutorial().NowNeedStep()); wanted && wanted != page)
         PointAtTab(*wanted);
+    ShowPickupQuestIfFree();
 }
 
 void HomeView::PointAtTab(TabPage page) const {

@@ -146,8 +146,8 @@ TEST_F(TutorialViews, EachHandTouchesThePulseOnItsControlAndStandsBackFromIt) {
         engine::Vec2 pointing;
     } cases[] = {
         {Page::Industry, [&] { guild.ShowTutorial_PointIndustry(); }, "btnCarpenter", "handLeft", {-1, 0}},
-        {Page::Industry, [&] { guild.ShowTutorial_SellMaterial(); }, "btnMaterial", "handBottom", {0, -1}},
-        {Page::Material, [&] { guild.ShowTutorial_PointIndustry(); }, "btnIndustry", "handBottom", {0, -1}},
+        {Page::Industry, [&] { guild.ShowTutorial_SellMaterial(); }, "btnMaterial", "handLeft", {-1, 0}},
+        {Page::Material, [&] { guild.ShowTutorial_PointIndustry(); }, "btnIndustry", "handLeft", {-1, 0}},
         {Page::Industry, pointAt("btnFarming", ArrowDir::Right), "btnFarming", "handRight", {1, 0}},
         {Page::Industry, pointAt("btnBuilders", ArrowDir::Top), "btnBuilders", "handTop", {0, 1}},
     };

@@ -2,6 +2,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Screen.h"
 #include "engine/widget/Canvas.h"
+#include "engine/widget/Text.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/TutorialPopup.h"
 #include "tools/drive/Finger.h"
@@ -98,6 +99,37 @@ const Object* OverHand(const finger::Pointing& hand, const std::vector<TracedSha
     return over;
 }
 
+/// The words that the hand's ink lies over, if any: a text painted under it, and not hidden there by something opaque
+/// painted between them, whose glyphs' ink and the hand's meet. Its own control's caption counts too, as the words that
+/// say what a tap there does.
+const Object* CoveredWords(const std::vector<TracedShape>& frame, const Object& hand, const Object& tutorial) {
+    constexpr float Step = 1.5f;
+    const auto seenThrough = [&](auto from, auto to, Vec2 point) {
+        return std::none_of(from, to, [&](const TracedShape& shape) {
+            return shape.owner && !shape.owner->IsInside(tutorial) && shape.box.Contains(point) &&
+                   finger::AlphaAt(shape, point) >= Hiding;
+        });
+    };
+    for (auto ink = frame.begin(); ink != frame.end(); ++ink) {
+        if (ink->owner != &hand)
+            continue;
+        for (auto text = frame.begin(); text != ink; ++text) {
+            if (!text->owner || text->owner->IsInside(tutorial) || !text->owner->Get<engine::Text>())
+                continue;
+            const Vec2 low = glm::max(text->box.Min(), ink->box.Min());
+            const Vec2 high = glm::min(text->box.Max(), ink->box.Max());
+            for (float y = low.y; y < high.y; y += Step) {
+                for (float x = low.x; x < high.x; x += Step) {
+                    if (finger::AlphaAt(*text, {x, y}) > Seen && finger::AlphaAt(*ink, {x, y}) > Seen &&
+                        seenThrough(text + 1, ink, {x, y}))
+                        return text->owner;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
 /// Why the hand does not show the player the control to tap, if it does not. `touched` is the one of the controls that
 /// the fingertip lies on.
 std::optional<std::string> Fault(const finger::Pointing& hand, const std::vector<TracedShape>& frame,
@@ -117,6 +149,9 @@ std::optional<std::string> Fault(const finger::Pointing& hand, const std::vector
     if (const Object* over = OverHand(hand, frame, tutorial))
         return fmt::format("the hand is not seen: its fingertip at {} lies under {}", Describe(hand.fingertip),
                            over->Path());
+    if (const Object* words = CoveredWords(frame, *hand.hand, tutorial))
+        return fmt::format("the hand with its fingertip at {} lies over the words of {}", Describe(hand.fingertip),
+                           words->Path());
     if (const Object* under = ControlAt(frame, hand.fingertip, tutorial); under && !finger::IsUsable(*under))
         return fmt::format("the hand rests at {} on {}, which a tap cannot use", Describe(hand.fingertip),
                            under->Path());

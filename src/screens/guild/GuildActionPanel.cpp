@@ -11,8 +11,8 @@
 
 namespace {
 
-/// Toward the hand, but inside the tab, which is 16 units high, for all of the hand's bounce.
-constexpr engine::Vec3 TutoOffsetTab{0, 4, 0};
+/// Right of a tab's caption, with the hand beside the tab: from above it would hide the status panel's words.
+constexpr engine::Vec3 TutoOffsetTab{22, 0, 0};
 constexpr engine::Vec3 TutoOffsetIndustryButton{10, 0, 0};
 
 void PointAt(const engine::Component& target, engine::Vec3 offset, ArrowDir direction) {
@@ -101,7 +101,7 @@ void GuildActionPanel::CheckTutorial() {
 
 void GuildActionPanel::ShowTutorial_PointIndustry() {
     if (!scrIndustry->IsVisible())
-        return PointAt(*btnIndustry, TutoOffsetTab, ArrowDir::Bottom);
+        return PointAt(*btnIndustry, TutoOffsetTab, ArrowDir::Left);
     if (m_IndustryButtons.empty())
         return;
     scrIndustry->ToScrollTop();
@@ -110,7 +110,7 @@ void GuildActionPanel::ShowTutorial_PointIndustry() {
 
 void GuildActionPanel::ShowTutorial_SellMaterial() {
     if (!scrInventory->IsVisible())
-        return PointAt(*btnMaterial, TutoOffsetTab, ArrowDir::Bottom);
+        return PointAt(*btnMaterial, TutoOffsetTab, ArrowDir::Left);
     TutorialManager::Instance().Hide();
     TutorialManager::Instance().ExplainIfDue(TutorialStep::Tuto_Guild03, TutorialInfo::VAlign::Bottom);
 }

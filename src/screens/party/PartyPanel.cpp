@@ -55,7 +55,7 @@ void PartyPanel::ShowTutorial_Party() const {
     TutorialManager& tutorial = TutorialManager::Instance();
     const auto pointAt = [&](const UIButton& button) {
         engine::layout::Flush();
-        tutorial.ShowPointer(button.GetObject().Position(), TutoOffsetParty, ArrowDir::Top);
+        tutorial.ShowPointer(button.GetObject().Position(), TutoOffsetParty, ArrowDir::Bottom);
     };
     const TutorialStep step = tutorial.NowNeedStep();
     if (step == Tuto_Organization01 || step == Tuto_Organization02 || step == Tuto_Organization03)

@@ -10,7 +10,8 @@ class UIScrollRect;
 class PartyPanel : public UIPanel, public ILocale {
 public:
     /// Toward the hand, but inside the button, which is 20 units high, for all of the hand's bounce.
-    static constexpr engine::Vec3 TutoOffsetParty{0, -5, 0};
+    /// From above and right of the caption, so that the hand hides neither it nor the guards' rows below.
+    static constexpr engine::Vec3 TutoOffsetParty{28, 2, 0};
 
     void Bind(engine::Fields& fields) override;
     void OnChangeLanguage(AppRes::Language language) override;

@@ -150,7 +150,7 @@ void PartyPopup::ShowTutorial_ShowParty() {
     else if (tutorial.IsNowStep(Tuto_Organization02))
         PointAtFirstCharacter();
     else if (tutorial.IsNowStep(Tuto_Organization03))
-        tutorial.ShowPointer(btnDeck->GetObject().Position(), TutoOffsetDeck, ArrowDir::Bottom);
+        tutorial.ShowPointer(btnDeck->GetObject().Position(), TutoOffsetDeck, ArrowDir::Left);
     else
         tutorial.ExplainIfDue(Tuto_Organization01, Center, {this, &PartyPopup::PointAtFirstCharacter});
 }

@@ -14,9 +14,10 @@ class PartyPopup : public PartyDeckPopup {
 public:
     enum class TabPage { View, MemberChange };
 
-    /// Toward the hand, but inside the tab, which is 16 units high, for all of the hand's bounce.
-    static constexpr engine::Vec3 TutoOffsetDeck{0, 4, 0};
-    static constexpr engine::Vec3 TutoOffsetCharaButton{10, 0, 0};
+    /// Right of the caption, with the hand beside the tab: from above it would hide the levels of the party's row.
+    static constexpr engine::Vec3 TutoOffsetDeck{22, 0, 0};
+    /// On the face, above the level that the portrait's foot shows.
+    static constexpr engine::Vec3 TutoOffsetCharaButton{10, 8, 0};
 
     void Bind(engine::Fields& fields) override;
 

@@ -59,7 +59,7 @@ void PartySelectPopup::PointTheWay() const {
     if (!tutorial.IsNowStep(TutorialStep::Tuto_Explore01))
         return;
     if (HasGuards(PartyNo()))
-        return tutorial.ShowPointer(btnDecide->GetObject().Position(), TutoOffsetButton, ArrowDir::Right);
+        return tutorial.ShowPointer(btnDecide->GetObject().Position(), TutoOffsetButton, ArrowDir::Top);
     // A greyed Confirm takes no tap: the hand shows the way to the nearest deck that has guards, or nothing. The
     // arrows are pinned at their outer edges.
     const auto middle = [](const UISoundButton& button) {

@@ -7,7 +7,8 @@ class PartySelectPopup : public PartyDeckPopup {
 public:
     enum class DoneAction { None, Decide };
 
-    static constexpr engine::Vec3 TutoOffsetButton{-25, 1, 0};
+    /// From below, under the caption: from the side the hand would lie between Confirm and the button beside it.
+    static constexpr engine::Vec3 TutoOffsetButton{0, -7, 0};
     /// Towards the hand that stands beside Prev, to leave the arrow in sight; Next takes it mirrored.
     static constexpr engine::Vec3 TutoOffsetFlip{4, 0, 0};
 
