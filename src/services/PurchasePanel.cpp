@@ -1,6 +1,7 @@
 #include "services/PurchasePanel.h"
 
 #include "engine/scene/Fields.h"
+#include "services/PurchaseModel.h"
 
 using AppRes::Str;
 
@@ -30,6 +31,19 @@ void PurchasePanel::SetPurchaseItem(const ProductItemInfo& item, bool isReady, e
     btnBuyRemoveAd->SetIsInteractable(!item.isPurchesed);
     btnBuyRemoveAd->icon()->GetObject().SetActive(item.isPurchesed);
     btnRestore->SetIsVisible(false);
+    ShowTexts();
+}
+
+// The kept entry is a copy taken when the shop was filled; the store's answer in the new language reaches only the
+// catalogue.
+void PurchasePanel::OnChangeLanguage(AppRes::Language) {
+    if (m_ProductItemInfo) {
+        if (const auto latest = PurchaseModel::Instance().GetProductItem(m_ProductItemInfo->purchseItem.product_key)) {
+            m_ProductItemInfo->title = latest->title;
+            m_ProductItemInfo->description = latest->description;
+            m_ProductItemInfo->price_str = latest->price_str;
+        }
+    }
     ShowTexts();
 }
 

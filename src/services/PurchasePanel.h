@@ -13,7 +13,8 @@ public:
     /// `onPurchase` gets the product's key.
     void SetPurchaseItem(const ProductItemInfo& item, bool isReady, engine::Callback<std::string> onPurchase,
                          engine::Callback<> onRestore);
-    void OnChangeLanguage(AppRes::Language) override { ShowTexts(); }
+    /// Takes the catalogue's texts anew as well, since the store may have told them again in the new language.
+    void OnChangeLanguage(AppRes::Language) override;
 
     engine::Callback<std::string> onClickPurchase;
     engine::Callback<> onClickRestore;

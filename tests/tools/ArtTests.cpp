@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 using engine::Pixels;
@@ -75,6 +77,43 @@ TEST(Atlas, SpillsOntoNewPagesExtrudesEdgesAndSurvivesEncoding) {
 
     unread = std::string_view(bytes).substr(0, bytes.size() - 1);
     EXPECT_THROW(Pixels::Decode(unread), std::runtime_error);
+}
+
+// The outcome banners spend two of their three seconds fading in and out, so their word must still read while they
+// are well see-through: over the evening sky where one was found faint, the brightest tenth of the word's box (its
+// face) against its darkest tenth (its ink) by at least 3:1, the grade that the audit asks of a text.
+TEST(Banners, TheDefeatWordReadsWhileItFades) {
+    const std::vector<SpriteSheet> sheets = SpriteSheet::LoadAll(SOURCE_DIR "/content/art");
+    const auto sheet = std::ranges::find_if(sheets, [](const SpriteSheet& s) { return s.file.stem() == "logos"; });
+    ASSERT_NE(sheet, sheets.end());
+    const auto sprite = std::ranges::find(sheet->sprites, "logos/failure", &SpriteSource::name);
+    ASSERT_NE(sprite, sheet->sprites.end());
+    const Pixels banner = Rasterise(*sheet).at(std::size_t(sprite - sheet->sprites.begin()));
+
+    const auto linear = [](double byte) {
+        const double c = byte / 255;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double sky[] = {216, 136, 146};
+    // The word stands in the middle of the picture, between these shares of its width and height.
+    const int left = banner.width * 30 / 100, right = banner.width * 70 / 100;
+    const int top = banner.height * 50 / 100, bottom = banner.height * 73 / 100;
+    for (const double alpha : {1.0, 0.45}) {
+        std::vector<double> luminances;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const std::uint32_t pixel = banner.At(x, y);
+                const double coverage = alpha * (pixel >> 24) / 255;
+                double rgb[3];
+                for (int channel = 0; channel < 3; ++channel)
+                    rgb[channel] = alpha * (pixel >> (8 * channel) & 0xff) + (1 - coverage) * sky[channel];
+                luminances.push_back(0.2126 * linear(rgb[0]) + 0.7152 * linear(rgb[1]) + 0.0722 * linear(rgb[2]));
+            }
+        }
+        std::ranges::sort(luminances);
+        const double ink = luminances[luminances.size() / 10], face = luminances[luminances.size() * 9 / 10];
+        EXPECT_GE((face + 0.05) / (ink + 0.05), 3) << "at alpha " << alpha;
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -27,6 +28,25 @@ std::string DefaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/coinmarch";
     throw CommandLine::Error("there is no home folder to save in: give --data-dir");
+}
+
+// A killed copy keeps its claim on the folder until the system has finished tearing it down, a moment after the kill
+// was sent; a copy that lives keeps it for good. So a claim that is held is asked for again for a while before the
+// start is refused.
+constexpr auto ClaimPatience = std::chrono::seconds(3);
+constexpr auto ClaimRetry = std::chrono::milliseconds(50);
+
+std::unique_ptr<engine::FolderLock> ClaimDataDir(const std::string& dataDir) {
+    const Clock::time_point giveUp = Clock::now() + ClaimPatience;
+    for (;;) {
+        auto lock = std::make_unique<engine::FolderLock>(dataDir);
+        if (!lock->IsTakenByAnother())
+            return lock;
+        if (Clock::now() >= giveUp)
+            throw std::runtime_error("the game is already running on " + dataDir);
+        lock.reset();
+        std::this_thread::sleep_for(ClaimRetry);
+    }
 }
 
 void Play(engine::Window& window, engine::Renderer& renderer, engine::AudioDevice& audio, engine::Runtime& runtime) {
@@ -67,9 +87,7 @@ int Run(CommandLine& arguments) {
     options.ApplySettings();
 
     const std::string dataDir = options.dataDir ? *options.dataDir : DefaultDataDir();
-    const engine::FolderLock lock(dataDir);
-    if (lock.IsTakenByAnother())
-        throw std::runtime_error("the game is already running on " + dataDir);
+    const std::unique_ptr<engine::FolderLock> lock = ClaimDataDir(dataDir);
     engine::Platform::Current() = engine::Platform::Native(dataDir);
     engine::random::Seed(std::random_device()());
 
