@@ -94,10 +94,14 @@ std::optional<Vec2> NearestRoom(Vec2 from, Vec2 size, Vec2 rise, const Rect& scr
 
 } // namespace
 
-MarkProbe::MarkProbe() {
-    PlayEffector::SetWatch([this](const PlayEffector::Struck& blow) {
+MarkProbe::MarkProbe(const Session& session) : m_Session(session) {
+    PlayEffector::SetWatch([this](PlayEffector::Struck blow) {
+        // One struck between two steps, as by the watch's own cure of the guards, is painted first in the next.
+        if (!m_Session.IsStepping())
+            ++blow.frame;
+        const int64_t order = m_Struck++;
         if (m_Hearing) {
-            m_Blows.emplace_back(KeyOf(blow), blow);
+            m_Blows.push_back({KeyOf(blow), blow, order});
             ++m_Figures.heard;
         }
     });
@@ -259,30 +263,33 @@ std::vector<MarkProbe::Painted> MarkProbe::PaintedMarks(const PlayEffector& effe
     return painted;
 }
 
-std::optional<PlayEffector::Struck> MarkProbe::TakeBlow(const std::string& key, int64_t frame) {
-    auto found = std::ranges::find_if(
-        m_Blows, [&](const auto& blow) { return blow.first == key && blow.second.frame == frame; });
+std::optional<MarkProbe::Heard> MarkProbe::TakeBlow(const std::string& key, int64_t frame,
+                                                    const std::function<float(const PlayEffector::Struck&)>& distance) {
+    auto found = m_Blows.end();
+    for (auto each = m_Blows.begin(); each != m_Blows.end(); ++each)
+        if (each->key == key && each->blow.frame == frame &&
+            (found == m_Blows.end() || distance(each->blow) < distance(found->blow)))
+            found = each;
     if (found == m_Blows.end())
         found = std::ranges::find_if(m_Blows,
-                                     [&](const auto& blow) { return blow.first == key && blow.second.frame <= frame; });
+                                     [&](const Heard& each) { return each.key == key && each.blow.frame < frame; });
     if (found == m_Blows.end())
         return {};
-    const PlayEffector::Struck blow = found->second;
+    const Heard heard = *found;
     m_Blows.erase(found);
-    return blow;
+    return heard;
 }
 
 void MarkProbe::End(size_t index, bool isTakenOver) {
     Show& show = m_Shows[index];
     // Fading, it paints to the last frame of its rise.
     constexpr double Ending = 0.9 * DamageEffect::TimeShowEffect;
-    if (show.until - show.since >= Ending)
+    // One that showed no blow heard, as one already on show when the watch began, is none of its concern.
+    if (show.until - show.since >= Ending || show.order < 0)
         return;
     if (isTakenOver) {
-        // The pool's copies are used in turn: the 21st to show, counting the first, takes over the first. Of those
-        // that began in one frame, the order in which they were handed out is not painted.
-        const auto since = std::ranges::find(m_Shows, show.firstFrame, &Show::firstFrame);
-        if (std::distance(since, m_Shows.end()) - 1 >= PlayEffector::CountEffect)
+        // The pool's copies are used in turn, one for each blow: the blow twenty after its own takes it over.
+        if (show.order >= 0 && m_Struck - 1 - show.order >= PlayEffector::CountEffect)
             ++m_Figures.restarted;
         else
             ++m_Figures.lost, ++m_Figures.endedEarly;
@@ -316,6 +323,7 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
     const engine::Camera* camera = CameraManager::Instance().mainCamera();
     if (!effector || !camera) {
         m_Current.clear();
+        m_Stage.reset();
         return;
     }
     const float unitsPerPixel = engine::Canvas::Width / float(engine::screen::Width());
@@ -385,6 +393,14 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
     };
 
     const std::vector<Painted> painted = PaintedMarks(*effector, *camera, shapes);
+    // How far the camera moved the stage across its flat picture since the last frame measured, and which way and how
+    // far a mark rises there in a frame at most: by the curve of its rise, at its start, three times its mean speed.
+    const engine::Vec3 stage = effector->GetObject().Position();
+    const Vec2 stageAt(camera->WorldToScreen(stage));
+    const Vec2 panned = m_Stage ? stageAt - *m_Stage : Vec2(0);
+    m_Stage = stageAt;
+    const Vec2 rise = Vec2(camera->WorldToScreen(stage + DamageEffect::MoveUp)) - stageAt;
+    const float fastest = 3 * glm::length(rise) * float(Session::FrameTime) / DamageEffect::TimeShowEffect;
     // Each on show now: its show, what it paints and where it is seen.
     struct OnShow {
         size_t show;
@@ -399,28 +415,40 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
         if (!mark.ink)
             continue;
         const Rect shown = seenRect(*mark.ink);
-        const float digit = glm::distance(seen(mark.ink->Min()), seen(mark.ink->Min() + Vec2(0, mark.digit)));
-        // A copy shows a new one where it comes back to full ink, or draws another text, or springs to another place.
+        // In each frame of its life a copy rises, by no more than the fastest step of its rise, and fades, or keeps
+        // its full ink at first. It paints a new one where it draws another text, brightens, or does not move so: it
+        // springs back, or aside, or stands where it was while its ink is still full.
         bool isNew = true;
         if (const auto earlier = m_Current.find(mark.effect); earlier != m_Current.end()) {
             const Show& show = m_Shows[earlier->second];
-            constexpr float Brightening = 0.02f;
-            isNew = show.key != mark.key || mark.alpha > show.alpha + Brightening ||
-                    glm::distance(shown.Center(), show.seen.Center()) > 2 * digit;
+            const Vec2 moved = mark.ink->Center() - show.flat - panned;
+            const float along = glm::dot(moved, rise) / glm::length(rise),
+                        across = std::abs(moved.x * rise.y - moved.y * rise.x) / glm::length(rise);
+            constexpr float Slack = 0.5f;
+            const bool isRising = along > (mark.alpha < 1 ? -Slack : 0.f) && along < fastest + Slack && across < Slack;
+            isNew = show.key != mark.key || mark.alpha > show.alpha || !isRising;
             if (isNew)
                 takenOver.push_back(earlier->second);
         }
         if (isNew) {
             current[mark.effect] = m_Shows.size();
-            m_Shows.push_back({mark.key, frame, frame, now, now, mark.alpha, shown});
+            m_Shows.push_back({mark.key, frame, frame, now, now, mark.alpha, shown, mark.ink->Center()});
             ++m_Figures.shown;
-            if (const std::optional<PlayEffector::Struck> blow = TakeBlow(mark.key, frame)) {
+            const auto seenOf = [&](engine::Vec3 at) { return seen(Vec2(camera->WorldToScreen(at))); };
+            // A copy begins a number at full ink: a fainter one new to the watch showed a blow struck before it.
+            if (const std::optional<Heard> heard = mark.alpha < 1 ? std::nullopt
+                                                                  : TakeBlow(
+                                                                        mark.key, frame,
+                                                                        [&](const PlayEffector::Struck& blow) {
+                                                                            return Distance(seenOf(blow.pos), shown);
+                                                                        })) {
+                const PlayEffector::Struck* blow = &heard->blow;
+                m_Shows.back().order = heard->order;
                 if (frame > blow->frame) {
                     ++m_Figures.late;
                     m_Figures.latestFrames = std::max(m_Figures.latestFrames, int(frame - blow->frame));
                 }
                 // How far its first ink lies from its hit, in digits "0" of it as drawn there.
-                const auto seenOf = [&](engine::Vec3 at) { return seen(Vec2(camera->WorldToScreen(at))); };
                 const Vec2 hit = seenOf(blow->pos);
                 const float width =
                     glm::distance(seen(mark.ink->Min()), seen(mark.ink->Min() + Vec2(mark.digitWidth, 0)));
@@ -446,6 +474,7 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
         show.until = now;
         show.alpha = mark.alpha;
         show.seen = shown;
+        show.flat = mark.ink->Center();
         onShow.push_back({current[mark.effect], &mark, shown});
 
         // Crossed by a control drawn after it, it reads as less than it is, as one cut by the edge does.
@@ -562,7 +591,7 @@ MarkProbe::Figures MarkProbe::Watch(Session& session, double seconds, Field fiel
     if (right)
         for (const double settled = session.PlayedSeconds() + Settling; session.PlayedSeconds() < settled;)
             step();
-    MarkProbe probe;
+    MarkProbe probe(session);
     for (const double end = session.PlayedSeconds() + seconds; session.PlayedSeconds() < end;) {
         step();
         probe.Measure(session, busiestShot);

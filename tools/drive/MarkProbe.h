@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -41,7 +42,7 @@ public:
     /// How long, in seconds played, the camera takes to come to rest once the fight is held at an edge.
     static constexpr double Settling = 2;
 
-    MarkProbe();
+    explicit MarkProbe(const Session& session);
     ~MarkProbe();
     MarkProbe(const MarkProbe&) = delete;
     MarkProbe& operator=(const MarkProbe&) = delete;
@@ -159,17 +160,33 @@ private:
         double since = 0, until = 0;
         float alpha = 0;
         engine::Rect seen;
+        /// The middle of its ink in the camera's flat picture.
+        engine::Vec2 flat{0};
+        /// Its blow's place among all heard, or none where no blow heard matches it.
+        int64_t order = -1;
         bool isMeasured = false, isCrossing = false, isBehind = false, isOff = false, isHidden = false,
              isFrozen = false;
     };
-    /// Takes the blow that it shows from those heard: of the same text and marks, one of its own frame, else the
-    /// oldest.
-    std::optional<PlayEffector::Struck> TakeBlow(const std::string& key, int64_t frame);
+    /// A blow heard, and its place among all heard.
+    struct Heard {
+        std::string key;
+        PlayEffector::Struck blow;
+        int64_t order = 0;
+    };
+    /// Takes the blow that a copy painted anew shows from those heard: of the same text and marks, one of its own
+    /// frame, of those the one whose hit lies nearest, else the oldest.
+    std::optional<Heard> TakeBlow(const std::string& key, int64_t frame,
+                                  const std::function<float(const PlayEffector::Struck&)>& distance);
     /// A show ends: before its time, it was taken over by the pool, cut short, or left the screen.
     void End(size_t show, bool isTakenOver);
 
+    const Session& m_Session;
     bool m_Hearing = true;
-    std::vector<std::pair<std::string, PlayEffector::Struck>> m_Blows;
+    std::vector<Heard> m_Blows;
+    /// Every blow that reached the effector since the watch began, heard or not.
+    int64_t m_Struck = 0;
+    /// Where a point of the stage lay in the camera's flat picture in the last frame measured.
+    std::optional<engine::Vec2> m_Stage;
     std::vector<Show> m_Shows;
     std::unordered_map<const DamageEffect*, size_t> m_Current;
     /// Of those that stopped painting, each with the frame when they stopped.

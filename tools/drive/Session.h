@@ -71,6 +71,8 @@ public:
     /// The frame at which the last touch was answered: the click of the control that it tapped, after its blink, or
     /// else the end of the touch.
     int64_t AnsweredFrame() const { return m_AnsweredFrame; }
+    /// Whether the game is within a step, rather than between two.
+    bool IsStepping() const { return m_IsStepping; }
     /// Within a step, that step's frame.
     void NoteAnswer() { m_AnsweredFrame = m_Frames + (m_IsStepping ? 1 : 0); }
 
