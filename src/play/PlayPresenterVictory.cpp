@@ -92,6 +92,8 @@ void PlayPresenter::ShowExploreResult(const engine::Callback<>& onWon, const eng
     BankHaul(haul, 1);
     onWon();
     notices.onPushNotice = receiver;
+    // The party's records were just written; the stage runs on until the next scene and may no longer wear them.
+    gameMaster->SparePlayerSide();
 
     const auto finish = [this, haul, onFinish](bool isDoubled) {
         for (const NoticeInfo& notice : std::exchange(m_HeldNotices, {}))

@@ -270,6 +270,29 @@ TEST(Fight, AShotOutlivesItsShooter) {
     EXPECT_TRUE(fight.RunUntil(1, [&] { return !wounds.list.empty(); }));
 }
 
+TEST(Fight, APartySparedAfterItsWinIsHurtByNothingOnTheStage) {
+    Fight fight;
+    fight.Hire(Fight::Swordsman);
+    const CharaStatusPtr fallen = fight.Hire(Fight::Cleric);
+    fallen->ChangeState(DBTCharacter::LifeState::CureAwait);
+    fight.Meet(Fight::Slime, Tough);
+    const auto lives = [&] {
+        std::vector<int> each{fight.LeaderHealth().Life()};
+        for (const CharaStatusPtr& member : fight.party)
+            each.push_back(member->LifeNow());
+        return each;
+    };
+    const std::vector<int> whole = lives();
+    ASSERT_TRUE(fight.RunUntil(15, [&] { return lives() != whole; })) << "the slime wears the party down";
+
+    fight.gm->SparePlayerSide();
+    fight.gm->FullCureGuards();
+    ASSERT_EQ(fight.gm->PlayerSides().size(), 3u) << "the fallen member came back after the sparing";
+    const std::vector<int> banked = lives();
+    fight.runtime.Run(10);
+    EXPECT_EQ(lives(), banked);
+}
+
 TEST(Fight, AGuardWithoutASkillIsNotFrozenByIt) {
     Fight fight;
     const CharaStatusPtr status = fight.Hire(Fight::Swordsman);

@@ -21,7 +21,7 @@ void CharaHealth::SetLife(int life, int lifeMax) {
 }
 
 int CharaHealth::HitDamage(int damage) {
-    if (m_IsNoDamage || m_Life <= 0)
+    if (m_IsNoDamage || m_IsSpared || m_Life <= 0)
         return 0;
     m_IsNoDamage = true;
     if (m_IsGuts && m_Life != 1 && damage >= m_Life)

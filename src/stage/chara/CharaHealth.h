@@ -32,11 +32,14 @@ public:
     /// How long hits are ignored after one has landed.
     float TimeNoDamage() const { return m_TimeNoDamage; }
     void SetTimeNoDamage(float seconds) { m_TimeNoDamage = seconds; }
+    /// A spared character takes no hit at all, for good: the party of a run whose result has been banked.
+    bool IsSpared() const { return m_IsSpared; }
+    void Spare() { m_IsSpared = true; }
     /// With guts a hit takes the last point of life only when there is no other.
     bool IsGuts() const { return m_IsGuts; }
     void SetIsGuts(bool isGuts) { m_IsGuts = isGuts; }
 
-    /// Answers the damage dealt, which is 0 for the dead and during the no-damage window.
+    /// Answers the damage dealt, which is 0 for the dead, the spared and during the no-damage window.
     int HitDamage(int damage);
     int HitDamage(int damage, engine::Vec3 posHit);
     /// Only for the living.
@@ -54,6 +57,7 @@ private:
     int m_LifeMax = DefaultLifeMax;
     engine::Handle<CharaLifeGauge> m_CharaLifeGauge;
     bool m_IsNoDamage = false;
+    bool m_IsSpared = false;
     float m_TimeNoDamage = DefaultNoDamageTime;
     bool m_IsGuts = false;
 };

@@ -115,6 +115,10 @@ public:
     void FullCureGuards();
     /// The continue after the leader's death.
     void ReviveLife();
+    /// The run's result has banked the party as it is: from now on nothing on the stage hurts the leader or a party
+    /// member, those placed later included, since their statuses are the party's records. A shot still in flight, or
+    /// a hit landing as the scene changes, would otherwise wear a member after its last save.
+    void SparePlayerSide();
 
     /// Once a second, with the game time since the last call.
     void OnIntervalInPlay(float deltaTime);
@@ -197,4 +201,5 @@ private:
     std::optional<BuffTimeInfo> m_SpeedBuffInfo;
     AppDef::PlaySpeed m_PlaySpeed = AppDef::PlaySpeed::Normal;
     float m_PrevMoveDistance = 0;
+    bool m_IsPlayerSideSpared = false;
 };

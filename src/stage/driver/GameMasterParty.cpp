@@ -83,6 +83,8 @@ void GameMaster::AddGuard(const std::shared_ptr<CharaStatus>& status) {
     if (PlayEffector* effector = Effector())
         guard->onShowSkillRange = {effector, &PlayEffector::ShowRange};
     guard->SetCharaStatus(status);
+    if (CharaHealth* health = guard->charaHealth().Get(); health && m_IsPlayerSideSpared)
+        health->Spare();
     status->onDoneSkill = {this, &GameMaster::OnDoneGuardSkill};
 
     guard->GetObject().SetLocalScale(Vec3(1));
@@ -106,6 +108,14 @@ void GameMaster::FullCureGuards() {
         m_GuardAwaits.pop_back();
         status->FullCureLife();
         AddGuard(status);
+    }
+}
+
+void GameMaster::SparePlayerSide() {
+    m_IsPlayerSideSpared = true;
+    for (CharaCore* chara : m_PlayerSides) {
+        if (CharaHealth* health = chara ? chara->charaHealth().Get() : nullptr)
+            health->Spare();
     }
 }
 
