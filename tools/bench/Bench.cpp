@@ -222,12 +222,11 @@ std::vector<Figure> Bench::MarkFigures(const std::string& shape) {
     targets["edge_marks_crossing_share"] = {AtMost, EdgeCrossingShare};
     // More than twenty numbers come within a second in these fights, and the pool's copies are taken over: the watch
     // cannot always tell a copy taken over for a number of the same text near the same place, and counts some of those
-    // as late, lost, far from their hits or behind. Crowded, they cross; and a red number over the darker shades of a
-    // figure stands out less than 3:1 by its fill and by its ink outline alike.
-    for (const auto& [name, heavy, edge] :
-         {std::tuple("marks_late", 260., 300.), std::tuple("marks_lost", 16., 30.),
-          std::tuple("mark_far_digits", 6., 4.), std::tuple("marks_behind", 70., 130.),
-          std::tuple("marks_faint", 240., 320.)}) {
+    // as late, lost, far from their hits or behind. Crowded, they cross; and a few of them stand out less than 3:1
+    // from what is around them.
+    for (const auto& [name, heavy, edge] : {std::tuple("marks_late", 260., 300.), std::tuple("marks_lost", 16., 30.),
+                                            std::tuple("mark_far_digits", 6., 4.),
+                                            std::tuple("marks_behind", 70., 130.), std::tuple("marks_faint", 8., 6.)}) {
         targets[name] = {AtMost, heavy};
         targets["edge_" + std::string(name)] = {AtMost, edge};
     }
