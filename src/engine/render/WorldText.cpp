@@ -15,6 +15,8 @@ void WorldText::Bind(Fields& fields) {
     fields.Bind("bold", m_Style.bold);
     fields.Bind("outline", m_Paint.outline);
     fields.Bind("outlineColor", m_Paint.outlineColor);
+    fields.Bind("rim", m_Paint.rim);
+    fields.Bind("rimColor", m_Paint.rimColor);
     fields.Bind("billboard", m_Billboard);
 }
 
@@ -25,11 +27,11 @@ void WorldText::SetText(std::string text) {
 }
 
 std::optional<Rect> WorldText::Ink() {
-    return Layout().Ink(m_Paint.outline);
+    return Layout().Ink(m_Paint.outline + m_Paint.rim);
 }
 
 std::optional<Rect> WorldText::InkOf(std::string_view text, bool outlined) const {
-    return TextLayout(text, m_Style, Rect{}).Ink(outlined ? m_Paint.outline : 0);
+    return TextLayout(text, m_Style, Rect{}).Ink(outlined ? m_Paint.outline + m_Paint.rim : 0);
 }
 
 const TextLayout& WorldText::Layout() {

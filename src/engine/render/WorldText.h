@@ -13,9 +13,9 @@ public:
 
     const std::string& Text() const { return m_Text; }
     void SetText(std::string text);
-    /// What its glyphs and their outline cover in its object's space; none when it shows nothing.
+    /// What its glyphs and their outline and rim cover in its object's space; none when it shows nothing.
     std::optional<Rect> Ink();
-    /// What the glyphs of that text, with their outline or without, would cover in its style.
+    /// What the glyphs of that text, with their outline and rim or without, would cover in its style.
     std::optional<Rect> InkOf(std::string_view text, bool outlined = false) const;
 
 private:

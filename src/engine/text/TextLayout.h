@@ -45,6 +45,9 @@ struct TextPaint {
     /// How far the outline reaches beyond the glyphs, in the units of the box.
     float outline = 0;
     Color outlineColor{0.2f, 0.149f, 0.122f, 1};
+    /// How far a rim reaches beyond the outline, so that the text reads on grounds as dark as the outline too.
+    float rim = 0;
+    Color rimColor{1, 1, 1, 1};
 };
 
 /// A text broken into lines and placed in a box. It does not depend on the resolution and needs no GL.

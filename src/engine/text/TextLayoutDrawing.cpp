@@ -61,6 +61,10 @@ void TextLayout::Draw(DrawList& list, const TextPaint& paint) const {
     };
     // The outline fades faster than the letters, which would otherwise turn muddy as it showed through them.
     const Color outlineColor = paint.outlineColor.WithAlpha(paint.outlineColor.a * paint.color.a * list.Opacity());
+    const Color rimColor = paint.rimColor.WithAlpha(paint.rimColor.a * paint.color.a * list.Opacity());
+    for (const Glyph& glyph : m_Glyphs)
+        if (glyph.drawn && paint.rim > 0)
+            add(glyph, paint.outline + paint.rim, rimColor);
     for (const Glyph& glyph : m_Glyphs)
         if (glyph.drawn && paint.outline > 0)
             add(glyph, paint.outline, outlineColor);

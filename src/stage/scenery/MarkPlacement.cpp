@@ -178,16 +178,20 @@ std::optional<float> NearestFree(const Ground& ground, const Row& row, float x, 
     const Rect &at = ground.at, &risen = ground.risen;
     const Rect placed = at.Moved({0, row.y}), rising = risen.Moved({0, row.y});
     barred.clear();
+    // The covers and the rects come each in order of their left sides, so the stretches that they bar come in order
+    // of their starts as two runs, merged without sorting.
     for (const Rect& cover : ground.covers)
         if (Overlaps(rising.y, rising.Max().y, cover.y, cover.Max().y))
             barred.emplace_back(cover.Min().x - risen.Max().x - Touch, cover.Max().x - risen.Min().x + Touch);
+    const auto covered = std::ssize(barred);
     if (rects)
         for (const Rect& rect : *rects)
             if (Overlaps(placed.y, placed.Max().y, rect.y, rect.Max().y))
                 barred.emplace_back(rect.Min().x - at.Max().x - Touch, rect.Max().x - at.Min().x + Touch);
+    std::inplace_merge(barred.begin(), barred.begin() + covered, barred.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
     x = std::clamp(x, row.least, row.most);
     // The stretches barred, apart and in order: the free place nearest is `x`, or the nearer end of the one it is in.
-    std::ranges::sort(barred);
     size_t kept = 0;
     for (const auto& span : barred)
         if (kept > 0 && span.first < barred[kept - 1].second)
@@ -209,9 +213,13 @@ std::optional<float> NearestFree(const Ground& ground, const Row& row, float x, 
 /// where there are many and none is clear, farther ones are seldom better and would make each blow slow.
 std::vector<Row> Nearest(const Ground& ground, std::vector<Row> rows, std::vector<std::pair<float, float>>& barred) {
     constexpr size_t MostRows = 24;
-    std::erase_if(rows, [&](const Row& row) { return !NearestFree(ground, row, 0, nullptr, barred); });
     std::ranges::sort(rows, {}, [](const Row& row) { return Cost({0, row.y}); });
-    rows.resize(std::min(rows.size(), MostRows));
+    // Only as many are looked at as are kept.
+    size_t kept = 0;
+    for (size_t i = 0; i < rows.size() && kept < MostRows; ++i)
+        if (NearestFree(ground, rows[i], 0, nullptr, barred))
+            rows[kept++] = rows[i];
+    rows.resize(kept);
     return rows;
 }
 
@@ -231,6 +239,8 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     for (const Rect& cover : view.covered)
         if (Overlaps(farthest, cover))
             ground.covers.push_back(cover);
+    const auto byLeft = [](const Rect& rect) { return rect.Min().x; };
+    std::ranges::sort(ground.covers, {}, byLeft);
     Vec2 from = xy;
     float within = reach;
     const auto hasRoom = [&](Vec2 point, float distance) {
@@ -264,6 +274,9 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
             ground.inks.push_back(sweep);
         }
     }
+
+    std::ranges::sort(ground.sweeps, {}, byLeft);
+    std::ranges::sort(ground.inks, {}, byLeft);
 
     // The nearest place clear of all, if there is one.
     const std::vector<Rect>* const sweeps[] = {&ground.sweeps};
