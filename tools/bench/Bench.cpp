@@ -223,9 +223,8 @@ std::vector<Figure> Bench::MarkFigures(const std::string& shape) {
     // More than twenty numbers come within a second in these fights, and the pool's copies are taken over: of several
     // blows of one text in one frame the watch cannot tell which copy took which, and counts a few as lost early.
     // Crowded, they cross; and a few of them stand out less than 3:1 from what is around them.
-    for (const auto& [name, heavy, edge] :
-         {std::tuple("marks_lost", 16., 30.), std::tuple("mark_far_digits", 6., 4.),
-          std::tuple("marks_behind", 70., 130.), std::tuple("marks_faint", 8., 6.)}) {
+    for (const auto& [name, heavy, edge] : {std::tuple("marks_lost", 16., 30.), std::tuple("mark_far_digits", 6., 4.),
+                                            std::tuple("marks_behind", 70., 130.), std::tuple("marks_faint", 8., 6.)}) {
         targets[name] = {AtMost, heavy};
         targets["edge_" + std::string(name)] = {AtMost, edge};
     }
