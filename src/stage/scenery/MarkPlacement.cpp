@@ -4,6 +4,8 @@
 #include "stage/scenery/DamageEffect.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 
 using engine::Rect;
@@ -21,11 +23,6 @@ constexpr float Farthest = 12;
 constexpr float BelowCost = 2;
 /// Kept within the reach, in widths of a digit: each edge of the ink is drawn at the nearest pixel.
 constexpr float ReachSpare = 0.15f;
-
-float OverlapArea(const Rect& a, const Rect& b) {
-    const Vec2 extent = glm::max(glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min()), Vec2(0));
-    return extent.x * extent.y;
-}
 
 Rect Grown(const Rect& rect, Vec2 by) {
     return Rect::FromCorners(rect.Min() - by, rect.Max() + by);
@@ -74,6 +71,75 @@ float Clearance(float digit, float otherDigit) {
 
 namespace {
 
+/// How far beyond the edges of a rectangle a place that touches it is put, so that rounding never takes it in.
+constexpr float Touch = 1e-5f;
+/// Of the rows that the covers leave some room on, as many as are looked at, nearest to the mark's own place first: in
+/// a crowd, where there are many and none is clear, farther ones are seldom better and would make each blow slow.
+constexpr size_t MostRows = 24;
+
+/// A stretch of a row, from its first to its last offset.
+using Stretch = std::pair<float, float>;
+
+/// A row of places: how far up from its own place, and how far along it the ink stays in sight and within reach.
+struct Row {
+    float y = 0, least = 0, most = 0;
+};
+
+/// What a mark keeps clear of: the covers, which its rise may not pass under, the sweeps of the others grown by the
+/// clearance kept from each, and the same sweeps as they are, which its ink crosses where it lies in them.
+enum Kind : uint8_t { Covers, Sweeps, Inks, Kinds };
+
+/// Rectangles of a kind, in order of their left sides, as the ink that is tried meets them: for each, the stretch of
+/// offsets along a row over which the ink, or its rise for a cover, would overlap it across, and its sides.
+struct Lane {
+    std::vector<float> first, second, left, right, bottom, top;
+
+    void Take(std::span<const Rect> rects, const Rect& ink) {
+        for (std::vector<float>* each : {&first, &second, &left, &right, &bottom, &top})
+            each->clear();
+        for (const Rect& rect : rects) {
+            first.push_back(rect.Min().x - ink.Max().x - Touch);
+            second.push_back(rect.Max().x - ink.Min().x + Touch);
+            left.push_back(rect.x);
+            right.push_back(rect.Max().x);
+            bottom.push_back(rect.y);
+            top.push_back(rect.Max().y);
+        }
+    }
+};
+
+/// A height at which a row of places may be tried, and what has been found of it, each found once.
+struct Height {
+    float y = 0;
+    /// Whether the ink touches a sweep, a cover or the edge there, rather than only one of the others' inks.
+    bool isBySweep = true;
+    enum class Known : uint8_t { Not, NoRoom, Room } known = Known::Not;
+    Row row;
+    /// Of each kind, those that the ink crosses on the row, as where their numbers start among those kept and how many.
+    std::array<std::pair<uint32_t, uint32_t>, Kinds> crossed{};
+    std::array<bool, Kinds> isCrossedKnown{};
+    /// The place nearest the mark's own along the row that crosses no ink, if it is known and there is one.
+    bool isClearOfInksKnown = false;
+    std::optional<float> clearOfInks;
+};
+
+/// What a placement works in, kept from one to the next so that a blow allocates nothing.
+struct Buffers {
+    std::array<std::vector<Rect>, Kinds> rects;
+    std::array<Lane, Kinds> lanes;
+    /// The numbers of those that the ink crosses on the rows looked at, row after row: as many are in use as are
+    /// counted, and the buffer only grows.
+    std::vector<uint32_t> crossed;
+    size_t crossedUsed = 0;
+    /// The heights at which rows are tried, found apart: where the ink touches a sweep, a cover or an edge, and where
+    /// it touches only one of the inks.
+    std::vector<float> bySweep, byInk;
+    std::vector<Height> heights, byCost;
+    std::vector<Height*> rows;
+    /// The sight of each band of rows asked for so far: most are asked for many times.
+    std::vector<std::pair<int, std::optional<Stretch>>> sights;
+};
+
 /// What a mark's places are tried against.
 struct Ground {
     /// Its ink at its own place above the blow, and all that the ink passes over on its rise from there.
@@ -81,12 +147,7 @@ struct Ground {
     /// How long the picture shows a unit across against a unit up.
     float narrowing = 1;
     const View& view;
-    /// Those covers and, grown by the clearance kept from each, those sweeps of the marks on show that lie near.
-    std::vector<Rect> covers, sweeps;
-    /// The same sweeps, as they are, which the ink crosses where it lies in them.
-    std::vector<Rect> inks;
-    /// The sight of each band of rows asked for so far: most are asked for many times.
-    mutable std::vector<std::pair<int, std::optional<std::pair<float, float>>>> sights;
+    Buffers& kept;
 };
 
 /// How far apart the two are as the picture shows them, in units across.
@@ -101,136 +162,241 @@ Vec2 ToNearest(Vec2 from, const Rect& rect) {
 
 /// The offsets along the row at `y` that keep the ink wholly in sight all the way up. The bend shows less of the world
 /// across higher up, so the sight of all the rows that its ink passes counts.
-std::optional<std::pair<float, float>> InSight(const Ground& ground, float y) {
+std::optional<Stretch> InSight(const Ground& ground, float y) {
     if (ground.risen.Max().y + y > ground.view.top)
         return {};
     if (!ground.view.across)
-        return std::pair(-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
+        return Stretch(-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
     // Taken for a band of rows at a time, as the least of any of them: the sight changes little from row to row.
     constexpr float Band = 0.25f;
     const int band = int(std::floor(y / Band));
-    if (const auto known = std::ranges::find(ground.sights, band, [](const auto& row) { return row.first; });
-        known != ground.sights.end())
+    std::vector<std::pair<int, std::optional<Stretch>>>& sights = ground.kept.sights;
+    if (const auto known = std::ranges::find(sights, band, [](const auto& row) { return row.first; });
+        known != sights.end())
         return known->second;
     const auto [left, right] =
         ground.view.across(ground.risen.Min().y + float(band) * Band, ground.risen.Max().y + float(band + 1) * Band);
     const float least = left - ground.at.Min().x, most = right - ground.at.Max().x;
-    return ground.sights.emplace_back(band, least > most ? std::nullopt : std::optional(std::pair(least, most))).second;
+    return sights.emplace_back(band, least > most ? std::nullopt : std::optional(Stretch(least, most))).second;
 }
 
 /// The offsets along the row at `y` that bring the ink within `reach` of `from`.
-std::optional<std::pair<float, float>> InReach(const Ground& ground, Vec2 from, float reach, float y) {
+std::optional<Stretch> InReach(const Ground& ground, Vec2 from, float reach, float y) {
     const float up = SeenDistance({0, std::max({ground.at.Min().y + y - from.y, from.y - ground.at.Max().y - y, 0.f})},
                                   ground.narrowing);
     if (up > reach)
         return {};
     const float across = std::sqrt(reach * reach - up * up);
-    return std::pair(from.x - across - ground.at.Max().x, from.x + across - ground.at.Min().x);
+    return Stretch(from.x - across - ground.at.Max().x, from.x + across - ground.at.Min().x);
 }
 
 /// What going so far from its own place costs.
 float Cost(Vec2 offset) {
     return glm::length(Vec2(offset.x, offset.y < 0 ? offset.y * BelowCost : offset.y));
 }
-
-/// A row of places: how far up from its own place, and how far along it the ink stays in sight and within reach.
-struct Row {
-    float y = 0, least = 0, most = 0;
-};
-
-/// How far beyond the edges of a rectangle a place that touches it is put, so that rounding never takes it in.
-constexpr float Touch = 1e-5f;
-
-// The nearest place that keeps clear of all, if there is one, can be slid towards the mark's own place until each of
-// its coordinates is either that place's or one at which it touches what bars it: a grown sweep, a cover, or the edge
-// of the sight or the reach on its row. So only those rows are tried, and along each the free place nearest the mark's
-// own, found from the stretches that the sweeps and covers passing the row bar.
-/// The rows within `reach` of `from` at the heights where the ink touches one of `rects`, or a cover, or the edge.
-std::vector<Row> Rows(const Ground& ground, Vec2 from, float reach, std::span<const std::vector<Rect>* const> rects) {
-    const Rect &at = ground.at, &risen = ground.risen;
-    const float up = reach * ground.narrowing;
-    const float lowest = from.y - up - at.Max().y, highest = from.y + up - at.Min().y;
-    std::vector<float> ys{0, lowest, highest, from.y - at.Center().y};
-    for (const Rect& cover : ground.covers)
-        ys.insert(ys.end(), {cover.Min().y - risen.Max().y - Touch, cover.Max().y - risen.Min().y + Touch});
-    if (std::isfinite(ground.view.top))
-        ys.push_back(ground.view.top - risen.Max().y - Touch);
-    for (const std::vector<Rect>* each : rects)
-        for (const Rect& rect : *each)
-            ys.insert(ys.end(), {rect.Min().y - at.Max().y - Touch, rect.Max().y - at.Min().y + Touch});
-    std::ranges::sort(ys);
-    ys.erase(std::ranges::unique(ys).begin(), ys.end());
-    std::vector<Row> rows;
-    for (const float y : ys) {
-        if (y < lowest || y > highest)
-            continue;
-        const auto sight = InSight(ground, y);
-        const auto near = sight ? InReach(ground, from, reach, y) : std::nullopt;
-        if (near && std::max(sight->first, near->first) <= std::min(sight->second, near->second))
-            rows.push_back({y, std::max(sight->first, near->first), std::min(sight->second, near->second)});
-    }
-    return rows;
+/// The same for a place straight above or below its own, without a root.
+float Cost(float y) {
+    return y < 0 ? -y * BelowCost : y;
 }
 
-/// Along the row, the place nearest `x` whose ink lies in none of `rects` and whose rise passes under no cover.
-std::optional<float> NearestFree(const Ground& ground, const Row& row, float x, const std::vector<Rect>* rects,
-                                 std::vector<std::pair<float, float>>& barred) {
-    const Rect &at = ground.at, &risen = ground.risen;
-    const Rect placed = at.Moved({0, row.y}), rising = risen.Moved({0, row.y});
-    barred.clear();
-    // The covers and the rects come each in order of their left sides, so the stretches that they bar come in order
-    // of their starts as two runs, merged without sorting.
-    for (const Rect& cover : ground.covers)
-        if (Overlaps(rising.y, rising.Max().y, cover.y, cover.Max().y))
-            barred.emplace_back(cover.Min().x - risen.Max().x - Touch, cover.Max().x - risen.Min().x + Touch);
-    const auto covered = std::ssize(barred);
-    if (rects)
-        for (const Rect& rect : *rects)
-            if (Overlaps(placed.y, placed.Max().y, rect.y, rect.Max().y))
-                barred.emplace_back(rect.Min().x - at.Max().x - Touch, rect.Max().x - at.Min().x + Touch);
-    std::inplace_merge(barred.begin(), barred.begin() + covered, barred.end(),
-                       [](const auto& a, const auto& b) { return a.first < b.first; });
+/// Of the kind, the numbers of those that the ink, or its rise for a cover, crosses on the row, in order.
+std::span<const uint32_t> Crossed(const Ground& ground, Height& height, Kind kind) {
+    const Lane& lane = ground.kept.lanes[kind];
+    if (lane.first.empty())
+        return {};
+    std::vector<uint32_t>& crossed = ground.kept.crossed;
+    auto& [start, count] = height.crossed[kind];
+    if (!height.isCrossedKnown[kind]) {
+        height.isCrossedKnown[kind] = true;
+        const Rect& ink = kind == Covers ? ground.risen : ground.at;
+        const float low = ink.y + height.y, high = low + ink.height;
+        const size_t all = lane.first.size();
+        size_t& used = ground.kept.crossedUsed;
+        if (crossed.size() < used + all)
+            crossed.resize(2 * (used + all));
+        start = uint32_t(used);
+        // Each is written, and kept only if it is crossed: the test decides no branch.
+        uint32_t* const out = crossed.data() + start;
+        const float* const bottom = lane.bottom.data();
+        const float* const top = lane.top.data();
+        uint32_t kept = 0;
+        for (uint32_t i = 0; i < all; ++i) {
+            out[kept] = i;
+            kept += std::max(low, bottom[i]) < std::min(high, top[i]) ? 1 : 0;
+        }
+        count = kept;
+        used += kept;
+    }
+    return {crossed.data() + start, count};
+}
+
+/// Along the row, the place nearest `x` whose ink lies in none of the kind, if one is given, and whose rise passes
+/// under no cover.
+std::optional<float> NearestFree(const Ground& ground, Height& height, float x, std::optional<Kind> kind) {
+    const Row& row = height.row;
     x = std::clamp(x, row.least, row.most);
-    // The stretches barred, apart and in order: the free place nearest is `x`, or the nearer end of the one it is in.
-    size_t kept = 0;
-    for (const auto& span : barred)
-        if (kept > 0 && span.first < barred[kept - 1].second)
-            barred[kept - 1].second = std::max(barred[kept - 1].second, span.second);
+    // The covers and the others come each in order of their left sides, so the stretches that they bar come in order
+    // of their starts as two runs, taken one by one from the front of either, and only so far as they may matter.
+    const std::span<const uint32_t> covers = Crossed(ground, height, Covers);
+    const std::span<const uint32_t> marks = kind ? Crossed(ground, height, *kind) : std::span<const uint32_t>{};
+    if (covers.empty() && marks.empty())
+        return x;
+    const Lane &coverLane = ground.kept.lanes[Covers], &markLane = ground.kept.lanes[kind.value_or(Covers)];
+    size_t cover = 0, mark = 0;
+    // The stretches barred, joined where they overlap: the free place nearest is `x`, or the nearer end of the one it
+    // is in. None that starts beyond `x` holds it, nor changes the end of one that holds it if it starts beyond that.
+    Stretch joined{0, 0};
+    bool isJoined = false, holds = false;
+    for (;;) {
+        const float bound = holds ? joined.second : x;
+        const bool isCover = cover < covers.size() && coverLane.first[covers[cover]] < bound;
+        const bool isMark = mark < marks.size() && markLane.first[marks[mark]] < bound;
+        if (!isCover && !isMark)
+            break;
+        const bool takesCover = isCover && (!isMark || !(markLane.first[marks[mark]] < coverLane.first[covers[cover]]));
+        const uint32_t i = takesCover ? covers[cover++] : marks[mark++];
+        const Lane& lane = takesCover ? coverLane : markLane;
+        if (isJoined && lane.first[i] < joined.second)
+            joined.second = std::max(joined.second, lane.second[i]);
         else
-            barred[kept++] = span;
-    barred.resize(kept);
-    const auto in = std::ranges::find_if(barred, [&](const auto& span) { return x > span.first && x < span.second; });
-    if (in == barred.end())
+            joined = {lane.first[i], lane.second[i]};
+        isJoined = true;
+        holds = x > joined.first && x < joined.second;
+        // Its end, once beyond the row, is beyond it however far it goes, and its start moves no more.
+        if (holds && joined.second > row.most)
+            break;
+    }
+    if (!holds)
         return x;
     std::optional<float> nearest;
-    for (const float end : {in->first, in->second})
+    for (const float end : {joined.first, joined.second})
         if (end >= row.least && end <= row.most && (!nearest || std::abs(end - x) < std::abs(*nearest - x)))
             nearest = end;
     return nearest;
 }
 
-/// Of the rows that the covers leave some room on, the nearest few to the mark's own place, nearest first: in a crowd,
-/// where there are many and none is clear, farther ones are seldom better and would make each blow slow.
-std::vector<Row> Nearest(const Ground& ground, std::vector<Row> rows, std::vector<std::pair<float, float>>& barred) {
-    constexpr size_t MostRows = 24;
-    std::ranges::sort(rows, {}, [](const Row& row) { return Cost({0, row.y}); });
-    // Only as many are looked at as are kept.
-    size_t kept = 0;
-    for (size_t i = 0; i < rows.size() && kept < MostRows; ++i)
-        if (NearestFree(ground, rows[i], 0, nullptr, barred))
-            rows[kept++] = rows[i];
-    rows.resize(kept);
-    return rows;
+/// Along the row, the place nearest the mark's own that crosses none of the others' inks.
+std::optional<float> ClearOfInks(const Ground& ground, Height& height) {
+    if (!height.isClearOfInksKnown) {
+        height.isClearOfInksKnown = true;
+        height.clearOfInks = NearestFree(ground, height, 0, Inks);
+    }
+    return height.clearOfInks;
+}
+
+/// How much of the ink, at each of the places along the row, lies in those of the kind.
+template <size_t Places>
+std::array<float, Places> Into(const Ground& ground, Height& height, Kind kind, const std::array<float, Places>& xs) {
+    const Lane& lane = ground.kept.lanes[kind];
+    const Rect placed = ground.at.Moved({0, height.y});
+    std::array<float, Places> lefts, rights, areas{};
+    for (size_t at = 0; at < Places; ++at) {
+        lefts[at] = ground.at.x + xs[at];
+        rights[at] = lefts[at] + ground.at.width;
+    }
+    // Those that it does not cross on the row add nothing, nor those that it passes beside: each adds no less than
+    // nothing to a sum that is no less than nothing.
+    for (const uint32_t i : Crossed(ground, height, kind)) {
+        const float tall = std::min(placed.Max().y, lane.top[i]) - std::max(placed.y, lane.bottom[i]);
+        for (size_t at = 0; at < Places; ++at)
+            areas[at] += std::max(std::min(rights[at], lane.right[i]) - std::max(lefts[at], lane.left[i]), 0.f) * tall;
+    }
+    return areas;
+}
+
+// The nearest place that keeps clear of all, if there is one, can be slid towards the mark's own place until each of
+// its coordinates is either that place's or one at which it touches what bars it: a grown sweep, a cover, or the edge
+// of the sight or the reach on its row. So only those rows are tried, and along each the free place nearest the mark's
+// own, found from the stretches that the sweeps and covers passing the row bar.
+/// The heights within `reach` of `from` at which the ink touches a cover or the edge, and, if asked, where it touches
+/// one of the sweeps; and, apart, if asked, those where it touches one of the inks; in no order.
+void Heights(const Ground& ground, Vec2 from, float reach, bool withOthers) {
+    const Rect &at = ground.at, &risen = ground.risen;
+    const float up = reach * ground.narrowing;
+    const float lowest = from.y - up - at.Max().y, highest = from.y + up - at.Min().y;
+    std::vector<float>&bySweep = ground.kept.bySweep, &byInk = ground.kept.byInk;
+    bySweep.clear();
+    byInk.clear();
+    const auto add = [&](float y, std::vector<float>& ys) {
+        if (y >= lowest && y <= highest)
+            ys.push_back(y);
+    };
+    for (const float y : {0.f, lowest, highest, from.y - at.Center().y})
+        add(y, bySweep);
+    for (const Rect& cover : ground.kept.rects[Covers]) {
+        add(cover.Min().y - risen.Max().y - Touch, bySweep);
+        add(cover.Max().y - risen.Min().y + Touch, bySweep);
+    }
+    if (std::isfinite(ground.view.top))
+        add(ground.view.top - risen.Max().y - Touch, bySweep);
+    if (!withOthers)
+        return;
+    for (const auto [kind, ys] : {std::pair(Sweeps, &bySweep), std::pair(Inks, &byInk)})
+        for (const Rect& rect : ground.kept.rects[kind]) {
+            add(rect.Min().y - at.Max().y - Touch, *ys);
+            add(rect.Max().y - at.Min().y + Touch, *ys);
+        }
+}
+
+/// The heights, each once, in order up, and again nearest to the mark's own place first: those above and those below,
+/// each in order from it.
+void ByCost(Buffers& kept) {
+    std::ranges::sort(kept.bySweep);
+    std::ranges::sort(kept.byInk);
+    std::vector<Height>& heights = kept.heights;
+    heights.clear();
+    const auto add = [&](float y, bool isBySweep) {
+        if (!heights.empty() && heights.back().y == y)
+            heights.back().isBySweep = heights.back().isBySweep || isBySweep;
+        else
+            heights.push_back({y, isBySweep});
+    };
+    auto sweep = kept.bySweep.begin(), ink = kept.byInk.begin();
+    while (sweep != kept.bySweep.end() || ink != kept.byInk.end())
+        if (ink == kept.byInk.end() || (sweep != kept.bySweep.end() && !(*ink < *sweep)))
+            add(*sweep++, true);
+        else
+            add(*ink++, false);
+    kept.byCost.clear();
+    const auto above = std::ranges::lower_bound(heights, 0.f, {}, &Height::y);
+    auto up = above;
+    auto down = std::make_reverse_iterator(above);
+    while (up != heights.end() || down != heights.rend())
+        if (down == heights.rend() || (up != heights.end() && Cost(up->y) <= Cost(down->y)))
+            kept.byCost.push_back(*up++);
+        else
+            kept.byCost.push_back(*down++);
+}
+
+/// The row at the height, if the ink stays in sight and within `reach` of `from` somewhere along it and the covers
+/// leave it some room there.
+const Row* RowAt(const Ground& ground, Vec2 from, float reach, Height& height) {
+    if (height.known == Height::Known::Not) {
+        height.known = Height::Known::NoRoom;
+        const auto sight = InSight(ground, height.y);
+        const auto near = sight ? InReach(ground, from, reach, height.y) : std::nullopt;
+        if (near && std::max(sight->first, near->first) <= std::min(sight->second, near->second)) {
+            height.row = {height.y, std::max(sight->first, near->first), std::min(sight->second, near->second)};
+            if (NearestFree(ground, height, 0, std::nullopt))
+                height.known = Height::Known::Room;
+        }
+    }
+    return height.known == Height::Known::Room ? &height.row : nullptr;
 }
 
 } // namespace
 
 Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> showing, const View& view) {
+    thread_local Buffers kept;
+    for (std::vector<Rect>& rects : kept.rects)
+        rects.clear();
+    kept.crossedUsed = 0;
+    kept.sights.clear();
+    std::vector<Rect>&covers = kept.rects[Covers], &sweeps = kept.rects[Sweeps], &inks = kept.rects[Inks];
     const Rect at = ink.Moved(xy);
-    Ground ground{at, at.Union(at.Moved(Risen(1))), std::clamp(view.narrowing, 0.1f, 1.f), view, {}, {}, {}, {}};
+    const Ground ground{at, at.Union(at.Moved(Risen(1))), std::clamp(view.narrowing, 0.1f, 1.f), view, kept};
     const Rect& risen = ground.risen;
     const float reach = std::max(ReachOfDigits - ReachSpare, 0.f) * digit.x;
-    std::vector<std::pair<float, float>> barred;
 
     // Where the edge or a cover leaves no room about the blow, the reach is measured from the nearest point that has
     // room: as far short of the nearest ink that has room as the reach, and a little beyond, so that the nearest itself
@@ -238,24 +404,32 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     const Rect farthest = Grown(risen, Vec2(Farthest));
     for (const Rect& cover : view.covered)
         if (Overlaps(farthest, cover))
-            ground.covers.push_back(cover);
+            covers.push_back(cover);
     const auto byLeft = [](const Rect& rect) { return rect.Min().x; };
-    std::ranges::sort(ground.covers, {}, byLeft);
+    std::ranges::sort(covers, {}, byLeft);
+    kept.lanes[Covers].Take(covers, risen);
     Vec2 from = xy;
     float within = reach;
-    const auto hasRoom = [&](Vec2 point, float distance) {
-        return std::ranges::any_of(Rows(ground, point, distance, {}), [&](const Row& row) {
-            return NearestFree(ground, row, 0, nullptr, barred).has_value();
-        });
-    };
-    if (!hasRoom(xy, reach)) {
+    Heights(ground, xy, reach, false);
+    if (!std::ranges::any_of(kept.bySweep, [&](float y) {
+            Height height{y};
+            return RowAt(ground, xy, reach, height) != nullptr;
+        })) {
         std::optional<Vec2> nearest;
         float distance = std::numeric_limits<float>::infinity();
-        for (const Row& row : Rows(ground, xy, Farthest, {}))
-            if (const auto x = NearestFree(ground, row, xy.x - at.Center().x, nullptr, barred))
-                if (const float each = SeenDistance(ToNearest(xy, at.Moved({*x, row.y})), ground.narrowing);
+        Heights(ground, xy, Farthest, false);
+        ByCost(kept);
+        for (Height& height : kept.heights) {
+            const auto sight = InSight(ground, height.y);
+            const auto near = sight ? InReach(ground, xy, Farthest, height.y) : std::nullopt;
+            if (!near || std::max(sight->first, near->first) > std::min(sight->second, near->second))
+                continue;
+            height.row = {height.y, std::max(sight->first, near->first), std::min(sight->second, near->second)};
+            if (const auto x = NearestFree(ground, height, xy.x - at.Center().x, std::nullopt))
+                if (const float each = SeenDistance(ToNearest(xy, at.Moved({*x, height.y})), ground.narrowing);
                     each < distance)
-                    std::tie(nearest, distance) = std::pair(Vec2(*x, row.y), each);
+                    std::tie(nearest, distance) = std::pair(Vec2(*x, height.y), each);
+        }
         if (!nearest)
             return {xy, false};
         from = xy + ToNearest(xy, at.Moved(*nearest)) * std::max(1 - reach / std::max(distance, reach), 0.f);
@@ -265,58 +439,76 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     // Only the covers and marks that a place within reach can touch come in its way.
     const float across = within + at.width, up = within * ground.narrowing + risen.height;
     const Rect near = Rect::FromCorners(from - Vec2(across, up), from + Vec2(across, up));
-    std::erase_if(ground.covers, [&](const Rect& cover) { return !Overlaps(near, cover); });
+    std::erase_if(covers, [&](const Rect& cover) { return !Overlaps(near, cover); });
     for (const Showing& mark : showing) {
         const Rect sweep = Sweep(mark);
         const float clear = Clearance(digit.y, mark.digit) + Spare;
         if (const Rect grown = Grown(sweep, {clear / ground.narrowing, clear}); Overlaps(grown, near)) {
-            ground.sweeps.push_back(grown);
-            ground.inks.push_back(sweep);
+            sweeps.push_back(grown);
+            inks.push_back(sweep);
         }
     }
+    std::ranges::sort(sweeps, {}, byLeft);
+    std::ranges::sort(inks, {}, byLeft);
+    kept.crossedUsed = 0;
+    kept.lanes[Covers].Take(covers, risen);
+    kept.lanes[Sweeps].Take(sweeps, at);
+    kept.lanes[Inks].Take(inks, at);
 
-    std::ranges::sort(ground.sweeps, {}, byLeft);
-    std::ranges::sort(ground.inks, {}, byLeft);
+    // The rows where the ink touches a sweep, a cover or the edge, and those where it touches only one of the others'
+    // inks, all found at once and looked at in order of their cost.
+    Heights(ground, from, within, true);
+    ByCost(kept);
 
-    // The nearest place clear of all, if there is one.
-    const std::vector<Rect>* const sweeps[] = {&ground.sweeps};
-    std::vector<Row> rows = Nearest(ground, Rows(ground, from, within, sweeps), barred);
+    // The nearest place clear of all, if there is one. A grown sweep holds all of its ink, so a row on which no place
+    // is clear of the inks has none clear of the sweeps.
     std::optional<Vec2> best;
-    for (const Row& row : rows) {
-        if (best && Cost({0, row.y}) >= Cost(*best))
+    size_t tried = 0;
+    for (Height& height : kept.byCost) {
+        if (!height.isBySweep || !RowAt(ground, from, within, height))
+            continue;
+        if (tried++ == MostRows || (best && Cost(height.y) >= Cost(*best)))
             break;
-        if (const auto x = NearestFree(ground, row, 0, &ground.sweeps, barred);
-            x && (!best || Cost({*x, row.y}) < Cost(*best)))
-            best = Vec2(*x, row.y);
+        if (!ClearOfInks(ground, height))
+            continue;
+        if (const auto x = NearestFree(ground, height, 0, Sweeps); x && (!best || Cost({*x, height.y}) < Cost(*best)))
+            best = Vec2(*x, height.y);
     }
     if (best)
         return {xy + *best, true};
 
     // Else the one that crosses none of the others' inks and comes least into their clearance, the nearest of those
-    // alike; or, where every one crosses some, the one that crosses the least.
-    const auto into = [&](Vec2 offset, const std::vector<Rect>& rects) {
-        const Rect placed = at.Moved(offset);
-        float area = 0;
-        for (const Rect& rect : rects)
-            area += OverlapArea(placed, rect);
-        return area;
-    };
-    // The rows that touch the others' inks are where those lie.
-    const std::vector<Rect>* const both[] = {&ground.sweeps, &ground.inks};
-    rows = Nearest(ground, Rows(ground, from, within, both), barred);
+    // alike; or, where every one crosses some, the one that crosses the least. The rows that touch the others' inks are
+    // where those lie.
+    kept.rows.clear();
+    for (Height& height : kept.byCost)
+        if (RowAt(ground, from, within, height)) {
+            if (kept.rows.size() == MostRows)
+                break;
+            kept.rows.push_back(&height);
+        }
     std::optional<std::pair<float, float>> least;
     Vec2 leastAt{0};
-    for (const Row& row : rows)
-        if (const auto x = NearestFree(ground, row, 0, &ground.inks, barred))
-            if (const std::pair each{into({*x, row.y}, ground.sweeps), Cost({*x, row.y})}; !least || each < *least)
-                std::tie(least, leastAt) = std::pair(each, Vec2(*x, row.y));
+    for (Height* const height : kept.rows)
+        if (const auto x = ClearOfInks(ground, *height))
+            if (const std::pair each{Into<1>(ground, *height, Sweeps, {*x})[0], Cost({*x, height->y})};
+                !least || each < *least)
+                std::tie(least, leastAt) = std::pair(each, Vec2(*x, height->y));
     if (least)
         return {xy + leastAt, false};
-    for (const Row& row : rows)
-        for (const float near : {0.f, row.least, row.most})
-            if (const auto x = NearestFree(ground, row, near, nullptr, barred))
-                if (const std::pair each{into({*x, row.y}, ground.inks), Cost({*x, row.y})}; !least || each < *least)
-                    std::tie(least, leastAt) = std::pair(each, Vec2(*x, row.y));
+    for (Height* const height : kept.rows) {
+        // The places nearest its own, and nearest either end of the row, that the covers leave, each taken once.
+        std::array<float, 3> xs{};
+        size_t places = 0;
+        for (const float near : {0.f, height->row.least, height->row.most})
+            if (const auto x = NearestFree(ground, *height, near, std::nullopt);
+                x && std::find(xs.begin(), xs.begin() + places, *x) == xs.begin() + places)
+                xs[places++] = *x;
+        const std::array<float, 3> areas = Into<3>(ground, *height, Inks, xs);
+        for (size_t at = 0; at < places; ++at)
+            if (const std::pair each{areas[at], Cost({xs[at], height->y})}; !least || each < *least)
+                std::tie(least, leastAt) = std::pair(each, Vec2(xs[at], height->y));
+    }
     return {xy + leastAt, false};
 }
 
