@@ -25,9 +25,16 @@ marks::Showing At(Vec2 at) {
     return {at, Ink, Digit.y, 0};
 }
 
-/// A picture that shows the plane from `left` to `right` across, on every row.
-marks::View Sight(float left, float right) {
-    return {[=](float, float) { return std::pair(left, right); }};
+/// The sides of a picture that shows the plane from `left` to `right` across, on every row.
+using Sides = std::array<std::array<Vec2, 2>, 2>;
+constexpr Sides Between(float left, float right) {
+    constexpr float Far = 100;
+    return {{{Vec2(left, -Far), Vec2(right, -Far)}, {Vec2(left, Far), Vec2(right, Far)}}};
+}
+constexpr Sides LeftEdge = Between(Blow.x - 0.1f, 10), BeyondLeftEdge = Between(Blow.x + 2, 10),
+                Column = Between(Blow.x - 0.3f, Blow.x + 0.3f);
+marks::View Sight(const Sides& sides) {
+    return {sides};
 }
 
 } // namespace
@@ -51,7 +58,7 @@ TEST(MarkPlacement, StartsWithinReachOfItsBlowInSightAndUncovered) {
     } cases[] = {
         {"alone", {}, {}, true, true},
         {"beside one at its own place", one, {}, true, false},
-        {"at the left edge", {}, Sight(Blow.x - 0.1f, 10), true, false},
+        {"at the left edge", {}, Sight(LeftEdge), true, false},
         {"under the top", {}, {.top = 0.9f}, true, false},
         {"under a cover", {}, covered, true, false},
         {"in a crowd", crowd, {}, false, false},
@@ -63,8 +70,8 @@ TEST(MarkPlacement, StartsWithinReachOfItsBlowInSightAndUncovered) {
         EXPECT_EQ(place.isClear, test.isClear) << test.name;
         EXPECT_EQ(place.at == own, test.isOwn) << test.name;
         EXPECT_LE(FromBlow(place.at), Reach) << test.name;
-        if (test.view.across) {
-            const auto [left, right] = test.view.across(risen.y, risen.Max().y);
+        if (!test.view.sides.empty()) {
+            const auto [left, right] = marks::Across(test.view, risen.y, risen.Max().y);
             EXPECT_GE(ink.x, left) << test.name;
             EXPECT_LE(ink.Max().x, right) << test.name;
         }
@@ -87,7 +94,7 @@ TEST(MarkPlacement, GoesNoFurtherThanTheNearestRoom) {
         /// How far the nearest room is from the blow.
         float room;
     } cases[] = {
-        {"beyond the left edge", Sight(Blow.x + 2, 10), 2},
+        {"beyond the left edge", Sight(BeyondLeftEdge), 2},
         {"under a wide cover", {.covered = {{-5, -5, 10, 6.5f}}}, 1.5f},
     };
     for (const Case& test : cases) {
@@ -101,7 +108,7 @@ TEST(MarkPlacement, GoesNoFurtherThanTheNearestRoom) {
 // between the two below its own place, in a column as wide as its ink.
 TEST(MarkPlacement, InACrowdCrossesTheLeast) {
     const std::vector<marks::Showing> column{At(Blow), At(Blow + Vec2(0, -0.55f)), At(Blow + Vec2(0, -1.1f))};
-    const marks::Place place = marks::FreePlace(Blow, Ink, Digit, column, Sight(Blow.x - 0.3f, Blow.x + 0.3f));
+    const marks::Place place = marks::FreePlace(Blow, Ink, Digit, column, Sight(Column));
     EXPECT_FALSE(place.isClear);
     EXPECT_NEAR(place.at.y, Blow.y - 0.275f, 0.04f);
     for (const marks::Showing& other : column)

@@ -71,6 +71,62 @@ float Clearance(float digit, float otherDigit) {
 
 namespace {
 
+/// Where a side of the picture shows the row at `y`, from the eye: the first of its rows found at or above it, and the
+/// one before, bound where it crosses.
+float Side(std::span<const std::array<Vec2, 2>> sides, size_t which,
+           std::span<const std::array<Vec2, 2>>::iterator above, float y) {
+    if (above == sides.begin() || above == sides.end())
+        return (above == sides.end() ? sides.back() : sides.front())[which].x;
+    const Vec2 a = (*(above - 1))[which], b = (*above)[which];
+    return engine::Lerp(a.x, b.x, (y - a.y) / std::max(b.y - a.y, 1e-6f));
+}
+
+/// Whether each side of the picture rises from each of its rows to the next.
+bool Rises(const View& view) {
+    return std::ranges::all_of(std::array<size_t, 2>{0, 1}, [&](size_t which) {
+        return std::ranges::is_sorted(view.sides, {}, [which](const auto& row) { return row[which].y; });
+    });
+}
+
+/// As `Across`; where the sides rise, the rows between are found by halving rather than by looking at each.
+std::pair<float, float> Sight(const View& view, float bottom, float up, bool rises) {
+    bottom -= view.eye.y;
+    up -= view.eye.y;
+    const std::span<const std::array<Vec2, 2>> sides = view.sides;
+    std::array<float, 2> ends{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    for (const size_t which : {0, 1}) {
+        const auto y = [which](const std::array<Vec2, 2>& row) { return row[which].y; };
+        const auto most = [&](float x) {
+            ends[which] = which == 0 ? std::max(ends[which], x) : std::min(ends[which], x);
+        };
+        if (rises) {
+            const auto high = std::ranges::lower_bound(sides, up, {}, y);
+            for (auto row = std::ranges::upper_bound(sides, bottom, {}, y); row < high; ++row)
+                most((*row)[which].x);
+            most(Side(sides, which, std::ranges::lower_bound(sides, bottom, {}, y), bottom));
+            most(Side(sides, which, high, up));
+            continue;
+        }
+        for (const auto& row : sides)
+            if (y(row) > bottom && y(row) < up)
+                most(row[which].x);
+        for (const float at : {bottom, up})
+            most(Side(sides, which, std::ranges::find_if(sides, [&](const auto& row) { return y(row) >= at; }), at));
+    }
+    return std::pair(ends[0] + view.eye.x + std::max(view.drift, 0.f),
+                     ends[1] + view.eye.x + std::min(view.drift, 0.f));
+}
+
+} // namespace
+
+std::pair<float, float> Across(const View& view, float bottom, float up) {
+    if (view.sides.empty())
+        return {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    return Sight(view, bottom, up, Rises(view));
+}
+
+namespace {
+
 /// How far beyond the edges of a rectangle a place that touches it is put, so that rounding never takes it in.
 constexpr float Touch = 1e-5f;
 /// Of the rows that the covers leave some room on, as many as are looked at, nearest to the mark's own place first: in
@@ -96,14 +152,15 @@ struct Lane {
 
     void Take(std::span<const Rect> rects, const Rect& ink) {
         for (std::vector<float>* each : {&first, &second, &left, &right, &bottom, &top})
-            each->clear();
-        for (const Rect& rect : rects) {
-            first.push_back(rect.Min().x - ink.Max().x - Touch);
-            second.push_back(rect.Max().x - ink.Min().x + Touch);
-            left.push_back(rect.x);
-            right.push_back(rect.Max().x);
-            bottom.push_back(rect.y);
-            top.push_back(rect.Max().y);
+            each->resize(rects.size());
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const Rect& rect = rects[i];
+            first[i] = rect.Min().x - ink.Max().x - Touch;
+            second[i] = rect.Max().x - ink.Min().x + Touch;
+            left[i] = rect.x;
+            right[i] = rect.Max().x;
+            bottom[i] = rect.y;
+            top[i] = rect.Max().y;
         }
     }
 };
@@ -134,7 +191,8 @@ struct Buffers {
     /// The heights at which rows are tried, found apart: where the ink touches a sweep, a cover or an edge, and where
     /// it touches only one of the inks.
     std::vector<float> bySweep, byInk;
-    std::vector<Height> heights, byCost;
+    std::vector<std::pair<float, bool>> heights;
+    std::vector<Height> byCost;
     std::vector<Height*> rows;
     /// The sight of each band of rows asked for so far: most are asked for many times.
     std::vector<std::pair<int, std::optional<Stretch>>> sights;
@@ -148,6 +206,8 @@ struct Ground {
     float narrowing = 1;
     const View& view;
     Buffers& kept;
+    /// Whether each side of the picture rises from each of its rows to the next.
+    bool rises = false;
 };
 
 /// How far apart the two are as the picture shows them, in units across.
@@ -165,7 +225,7 @@ Vec2 ToNearest(Vec2 from, const Rect& rect) {
 std::optional<Stretch> InSight(const Ground& ground, float y) {
     if (ground.risen.Max().y + y > ground.view.top)
         return {};
-    if (!ground.view.across)
+    if (ground.view.sides.empty())
         return Stretch(-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
     // Taken for a band of rows at a time, as the least of any of them: the sight changes little from row to row.
     constexpr float Band = 0.25f;
@@ -174,8 +234,8 @@ std::optional<Stretch> InSight(const Ground& ground, float y) {
     if (const auto known = std::ranges::find(sights, band, [](const auto& row) { return row.first; });
         known != sights.end())
         return known->second;
-    const auto [left, right] =
-        ground.view.across(ground.risen.Min().y + float(band) * Band, ground.risen.Max().y + float(band + 1) * Band);
+    const float bottom = ground.risen.Min().y + float(band) * Band, top = ground.risen.Max().y + float(band + 1) * Band;
+    const auto [left, right] = Sight(ground.view, bottom, top, ground.rises);
     const float least = left - ground.at.Min().x, most = right - ground.at.Max().x;
     return sights.emplace_back(band, least > most ? std::nullopt : std::optional(Stretch(least, most))).second;
 }
@@ -343,13 +403,14 @@ void Heights(const Ground& ground, Vec2 from, float reach, bool withOthers) {
 void ByCost(Buffers& kept) {
     std::ranges::sort(kept.bySweep);
     std::ranges::sort(kept.byInk);
-    std::vector<Height>& heights = kept.heights;
+    // Each with whether the ink touches a sweep, a cover or the edge there.
+    std::vector<std::pair<float, bool>>& heights = kept.heights;
     heights.clear();
     const auto add = [&](float y, bool isBySweep) {
-        if (!heights.empty() && heights.back().y == y)
-            heights.back().isBySweep = heights.back().isBySweep || isBySweep;
+        if (!heights.empty() && heights.back().first == y)
+            heights.back().second = heights.back().second || isBySweep;
         else
-            heights.push_back({y, isBySweep});
+            heights.emplace_back(y, isBySweep);
     };
     auto sweep = kept.bySweep.begin(), ink = kept.byInk.begin();
     while (sweep != kept.bySweep.end() || ink != kept.byInk.end())
@@ -358,14 +419,14 @@ void ByCost(Buffers& kept) {
         else
             add(*ink++, false);
     kept.byCost.clear();
-    const auto above = std::ranges::lower_bound(heights, 0.f, {}, &Height::y);
+    const auto above = std::ranges::lower_bound(heights, 0.f, {}, [](const auto& height) { return height.first; });
     auto up = above;
     auto down = std::make_reverse_iterator(above);
-    while (up != heights.end() || down != heights.rend())
-        if (down == heights.rend() || (up != heights.end() && Cost(up->y) <= Cost(down->y)))
-            kept.byCost.push_back(*up++);
-        else
-            kept.byCost.push_back(*down++);
+    while (up != heights.end() || down != heights.rend()) {
+        const auto& [y, isBySweep] =
+            down == heights.rend() || (up != heights.end() && Cost(up->first) <= Cost(down->first)) ? *up++ : *down++;
+        kept.byCost.push_back({y, isBySweep});
+    }
 }
 
 /// The row at the height, if the ink stays in sight and within `reach` of `from` somewhere along it and the covers
@@ -394,7 +455,8 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     kept.sights.clear();
     std::vector<Rect>&covers = kept.rects[Covers], &sweeps = kept.rects[Sweeps], &inks = kept.rects[Inks];
     const Rect at = ink.Moved(xy);
-    const Ground ground{at, at.Union(at.Moved(Risen(1))), std::clamp(view.narrowing, 0.1f, 1.f), view, kept};
+    const Ground ground{at,         at.Union(at.Moved(Risen(1))), std::clamp(view.narrowing, 0.1f, 1.f), view, kept,
+                        Rises(view)};
     const Rect& risen = ground.risen;
     const float reach = std::max(ReachOfDigits - ReachSpare, 0.f) * digit.x;
 
@@ -419,7 +481,8 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
         float distance = std::numeric_limits<float>::infinity();
         Heights(ground, xy, Farthest, false);
         ByCost(kept);
-        for (Height& height : kept.heights) {
+        for (const auto& [y, isBySweep] : kept.heights) {
+            Height height{y};
             const auto sight = InSight(ground, height.y);
             const auto near = sight ? InReach(ground, xy, Farthest, height.y) : std::nullopt;
             if (!near || std::max(sight->first, near->first) > std::min(sight->second, near->second))

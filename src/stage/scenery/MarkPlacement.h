@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -37,9 +38,12 @@ struct Ink {
 
 /// How the stage's picture shows the place about a blow.
 struct View {
-    /// The least and the most x of the plane that are in sight on every row from `bottom` up to `top`; all of the
-    /// plane is in sight without it.
-    std::function<std::pair<float, float>(float bottom, float top)> across;
+    /// The sides of the picture, as they lie on the plane from `eye`, from the foot of the picture up: on each of its
+    /// rows, where its left and its right side show the plane. All of the plane is in sight without them.
+    std::span<const std::array<engine::Vec2, 2>> sides;
+    engine::Vec2 eye{0};
+    /// How far the picture moves across while a mark rises: what it leaves behind is not in sight at the end.
+    float drift = 0;
     /// The highest row in sight on the whole width of the picture.
     float top = std::numeric_limits<float>::infinity();
     /// How long the picture shows a unit across against a unit up, where it shows it shortest near the blow: the bend
@@ -56,6 +60,11 @@ struct Room {
     /// What the picture shows, to stay in.
     View view;
 };
+
+/// The least and the most x of the plane that the picture shows on every row from `bottom` up to `top`, to the end of a
+/// mark's rise. On each row between two of the sides' rows, a side is where the line between those two crosses it; the
+/// sides do not always rise on the bent picture from row to row, so every row counts.
+std::pair<float, float> Across(const View& view, float bottom, float top);
 
 /// How far from its blow a mark's ink may start, in widths of a digit "0" of its text, as the picture shows both.
 inline constexpr float ReachOfDigits = 3;

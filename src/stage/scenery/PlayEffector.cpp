@@ -144,32 +144,7 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
     const float top = m_Picture.top + eye.y;
     // The camera follows the merchant, and what it leaves behind while a mark rises is not in sight at the end.
     const float drift = m_Camera.speed * DamageEffect::TimeShowEffect;
-    // On each row between, the side is where the line between the nearest two found crosses it. The view is used at
-    // once, while the picture is as it was read. The sides do not always rise on the bent picture from row to row, so
-    // every row is looked at.
-    const auto across = [sides = &m_Picture.sides, eye, drift](float bottom, float up) {
-        bottom -= eye.y;
-        up -= eye.y;
-        float left = -std::numeric_limits<float>::infinity(), right = std::numeric_limits<float>::infinity();
-        const auto side = [&](size_t which, float y) {
-            const auto above = std::ranges::find_if(*sides, [&](const auto& row) { return row[which].y >= y; });
-            if (above == sides->begin() || above == sides->end())
-                return (above == sides->end() ? sides->back() : sides->front())[which].x;
-            const engine::Vec2 a = (*(above - 1))[which], b = (*above)[which];
-            return engine::Lerp(a.x, b.x, (y - a.y) / std::max(b.y - a.y, 1e-6f));
-        };
-        for (const auto& row : *sides) {
-            if (row[0].y > bottom && row[0].y < up)
-                left = std::max(left, row[0].x);
-            if (row[1].y > bottom && row[1].y < up)
-                right = std::min(right, row[1].x);
-        }
-        for (const float y : {bottom, up}) {
-            left = std::max(left, side(0, y));
-            right = std::min(right, side(1, y));
-        }
-        return std::pair(left + eye.x + std::max(drift, 0.f), right + eye.x + std::min(drift, 0.f));
-    };
+    // The view is used at once, while the picture is as it was read.
     const engine::Vec3 low = pos - engine::Vec3(0, 1, 0);
     const auto length = [&](engine::Vec3 step) {
         return glm::distance(bend.WorldToScreenPoint(*camera, low + step), bend.WorldToScreenPoint(*camera, low));
@@ -222,7 +197,7 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
         const engine::Rect at = rect.Moved(eye);
         covered.push_back(at.Union(at.Moved({drift, 0})));
     }
-    return {across, top, length({Step, 0, 0}) / length({0, Step, 0}), std::move(covered)};
+    return {m_Picture.sides, eye, drift, top, length({Step, 0, 0}) / length({0, Step, 0}), std::move(covered)};
 }
 
 std::vector<marks::Showing> PlayEffector::ShowingMarks() {
