@@ -88,30 +88,46 @@ bool Rises(const View& view) {
     });
 }
 
-/// As `Across`; where the sides rise, the rows between are found by halving rather than by looking at each.
-std::pair<float, float> Sight(const View& view, float bottom, float up, bool rises) {
+/// Where a side's rows rise, the first of them above `at`, or at or above it, found by moving on from `from`: those
+/// asked for one after another lie near each other.
+size_t Seek(std::span<const std::array<Vec2, 2>> sides, size_t which, size_t from, float at, bool isAbove) {
+    const auto below = [&](size_t row) { return isAbove ? sides[row][which].y <= at : sides[row][which].y < at; };
+    size_t row = std::min(from, sides.size());
+    while (row > 0 && !below(row - 1))
+        --row;
+    while (row < sides.size() && below(row))
+        ++row;
+    return row;
+}
+
+/// As `Across`. Where the sides rise, the rows between are found from where those of the last asked for were, kept in
+/// `rows`: for each side, the first above the bottom, the first at or above it, and the first at or above the top.
+std::pair<float, float> Sight(const View& view, float bottom, float up, bool rises, std::array<size_t, 6>& rows) {
     bottom -= view.eye.y;
     up -= view.eye.y;
     const std::span<const std::array<Vec2, 2>> sides = view.sides;
     std::array<float, 2> ends{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
     for (const size_t which : {0, 1}) {
-        const auto y = [which](const std::array<Vec2, 2>& row) { return row[which].y; };
         const auto most = [&](float x) {
             ends[which] = which == 0 ? std::max(ends[which], x) : std::min(ends[which], x);
         };
         if (rises) {
-            const auto high = std::ranges::lower_bound(sides, up, {}, y);
-            for (auto row = std::ranges::upper_bound(sides, bottom, {}, y); row < high; ++row)
-                most((*row)[which].x);
-            most(Side(sides, which, std::ranges::lower_bound(sides, bottom, {}, y), bottom));
-            most(Side(sides, which, high, up));
+            size_t* const kept = rows.data() + 3 * which;
+            kept[0] = Seek(sides, which, kept[0], bottom, true);
+            kept[1] = Seek(sides, which, kept[1], bottom, false);
+            kept[2] = Seek(sides, which, kept[2], up, false);
+            for (size_t row = kept[0]; row < kept[2]; ++row)
+                most(sides[row][which].x);
+            most(Side(sides, which, sides.begin() + std::ptrdiff_t(kept[1]), bottom));
+            most(Side(sides, which, sides.begin() + std::ptrdiff_t(kept[2]), up));
             continue;
         }
         for (const auto& row : sides)
-            if (y(row) > bottom && y(row) < up)
+            if (row[which].y > bottom && row[which].y < up)
                 most(row[which].x);
         for (const float at : {bottom, up})
-            most(Side(sides, which, std::ranges::find_if(sides, [&](const auto& row) { return y(row) >= at; }), at));
+            most(Side(sides, which, std::ranges::find_if(sides, [&](const auto& row) { return row[which].y >= at; }),
+                      at));
     }
     return std::pair(ends[0] + view.eye.x + std::max(view.drift, 0.f),
                      ends[1] + view.eye.x + std::min(view.drift, 0.f));
@@ -122,7 +138,8 @@ std::pair<float, float> Sight(const View& view, float bottom, float up, bool ris
 std::pair<float, float> Across(const View& view, float bottom, float up) {
     if (view.sides.empty())
         return {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-    return Sight(view, bottom, up, Rises(view));
+    std::array<size_t, 6> rows{};
+    return Sight(view, bottom, up, Rises(view), rows);
 }
 
 namespace {
@@ -172,6 +189,8 @@ struct Height {
     bool isBySweep = true;
     enum class Known : uint8_t { Not, NoRoom, Room } known = Known::Not;
     Row row;
+    /// The place nearest the mark's own along the row whose rise passes under no cover, once it is known to have room.
+    float uncovered = 0;
     /// Of each kind, those that the ink crosses on the row, as where their numbers start among those kept and how many.
     std::array<std::pair<uint32_t, uint32_t>, Kinds> crossed{};
     std::array<bool, Kinds> isCrossedKnown{};
@@ -196,6 +215,8 @@ struct Buffers {
     std::vector<Height*> rows;
     /// The sight of each band of rows asked for so far: most are asked for many times.
     std::vector<std::pair<int, std::optional<Stretch>>> sights;
+    /// Where the picture's sides were last looked at: any will do, and the last is near.
+    std::array<size_t, 6> sightRows{};
 };
 
 /// What a mark's places are tried against.
@@ -235,7 +256,7 @@ std::optional<Stretch> InSight(const Ground& ground, float y) {
         known != sights.end())
         return known->second;
     const float bottom = ground.risen.Min().y + float(band) * Band, top = ground.risen.Max().y + float(band + 1) * Band;
-    const auto [left, right] = Sight(ground.view, bottom, top, ground.rises);
+    const auto [left, right] = Sight(ground.view, bottom, top, ground.rises, ground.kept.sightRows);
     const float least = left - ground.at.Min().x, most = right - ground.at.Max().x;
     return sights.emplace_back(band, least > most ? std::nullopt : std::optional(Stretch(least, most))).second;
 }
@@ -438,8 +459,10 @@ const Row* RowAt(const Ground& ground, Vec2 from, float reach, Height& height) {
         const auto near = sight ? InReach(ground, from, reach, height.y) : std::nullopt;
         if (near && std::max(sight->first, near->first) <= std::min(sight->second, near->second)) {
             height.row = {height.y, std::max(sight->first, near->first), std::min(sight->second, near->second)};
-            if (NearestFree(ground, height, 0, std::nullopt))
+            if (const auto x = NearestFree(ground, height, 0, std::nullopt)) {
                 height.known = Height::Known::Room;
+                height.uncovered = *x;
+            }
         }
     }
     return height.known == Height::Known::Room ? &height.row : nullptr;
@@ -563,9 +586,10 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
         // The places nearest its own, and nearest either end of the row, that the covers leave, each taken once.
         std::array<float, 3> xs{};
         size_t places = 0;
-        for (const float near : {0.f, height->row.least, height->row.most})
-            if (const auto x = NearestFree(ground, *height, near, std::nullopt);
-                x && std::find(xs.begin(), xs.begin() + places, *x) == xs.begin() + places)
+        for (const std::optional<float> x :
+             {std::optional(height->uncovered), NearestFree(ground, *height, height->row.least, std::nullopt),
+              NearestFree(ground, *height, height->row.most, std::nullopt)})
+            if (x && std::find(xs.begin(), xs.begin() + places, *x) == xs.begin() + places)
                 xs[places++] = *x;
         const std::array<float, 3> areas = Into<3>(ground, *height, Inks, xs);
         for (size_t at = 0; at < places; ++at)
