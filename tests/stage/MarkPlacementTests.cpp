@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using engine::Rect;
 using engine::Vec2;
 
@@ -113,4 +115,37 @@ TEST(MarkPlacement, InACrowdCrossesTheLeast) {
     EXPECT_NEAR(place.at.y, Blow.y - 0.275f, 0.04f);
     for (const marks::Showing& other : column)
         EXPECT_GE(marks::Gap(Ink.Moved(place.at), other.ink.Moved(other.start)), 0);
+}
+
+// A placement keeps what it works in from one to the next: the same blow among the same others takes the same place
+// after others elsewhere, with other neighbours, covers and sight, as the first placement of a thread of its own.
+TEST(MarkPlacement, PlacesAlikeWhateverWasPlacedBefore) {
+    std::vector<marks::Showing> crowd;
+    for (int x = -4; x <= 4; ++x)
+        for (int y = -6; y <= 3; ++y)
+            crowd.push_back(At(Blow + Vec2(x * 0.3f, y * 0.15f)));
+    const std::vector<marks::Showing> one{At(Blow)},
+        column{At(Blow), At(Blow + Vec2(0, -0.55f)), At(Blow + Vec2(0, -1.1f))};
+    const marks::View covered{.covered = {{0.6f, 0.3f, 0.8f, 0.6f}, {0.1f, -1, 0.5f, 3}}};
+    const struct Case {
+        const char* name;
+        std::span<const marks::Showing> showing;
+        marks::View view;
+    } cases[] = {
+        {"alone", {}, {}},
+        {"beside one", one, {}},
+        {"under covers", one, covered},
+        {"in a column", column, Sight(Column)},
+        {"in a crowd", crowd, Sight(LeftEdge)},
+    };
+    for (const Case& test : cases) {
+        marks::Place first;
+        std::thread([&] { first = marks::FreePlace(Blow, Ink, Digit, test.showing, test.view); }).join();
+        for (const Case& before : cases) {
+            marks::FreePlace(Blow + Vec2(0.37f, -0.21f), Ink, Digit, before.showing, before.view);
+            const marks::Place again = marks::FreePlace(Blow, Ink, Digit, test.showing, test.view);
+            EXPECT_EQ(again.at, first.at) << test.name << " after " << before.name;
+            EXPECT_EQ(again.isClear, first.isClear) << test.name << " after " << before.name;
+        }
+    }
 }
