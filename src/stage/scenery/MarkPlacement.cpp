@@ -233,8 +233,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     std::vector<std::pair<float, float>> barred;
 
     // Where the edge or a cover leaves no room about the blow, the reach is measured from the nearest point that has
-    // room: as far short of the nearest ink that has room as the reach, and a little beyond, so that the nearest itself
-    // is within however its distance rounds.
+    // room: the point of the nearest ink that has room that lies nearest the blow.
     const Rect farthest = Grown(risen, Vec2(Farthest));
     for (const Rect& cover : view.covered)
         if (Overlaps(farthest, cover))
@@ -242,7 +241,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     const auto byLeft = [](const Rect& rect) { return rect.Min().x; };
     std::ranges::sort(ground.covers, {}, byLeft);
     Vec2 from = xy;
-    float within = reach;
+    const float within = reach;
     const auto hasRoom = [&](Vec2 point, float distance) {
         return std::ranges::any_of(Rows(ground, point, distance, {}), [&](const Row& row) {
             return NearestFree(ground, row, 0, nullptr, barred).has_value();
@@ -258,8 +257,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
                     std::tie(nearest, distance) = std::pair(Vec2(*x, row.y), each);
         if (!nearest)
             return {xy, false};
-        from = xy + ToNearest(xy, at.Moved(*nearest)) * std::max(1 - reach / std::max(distance, reach), 0.f);
-        within = reach * 1.001f;
+        from = xy + ToNearest(xy, at.Moved(*nearest));
     }
 
     // Only the covers and marks that a place within reach can touch come in its way.
