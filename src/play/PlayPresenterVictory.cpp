@@ -118,11 +118,8 @@ void PlayPresenter::ShowExploreResult(const engine::Callback<>& onWon, const eng
 }
 
 void PlayPresenter::SaveWhatTheCloseBanked() {
-    // A foe can still fall while the result shows, to a shot already flying: its kill counts for the quests now, or
-    // it would wait in memory for the next run.
-    QuestModel::Instance().UpsertCurrentQuestAchieve();
-    // The doubling, a late drop or kill, or the record of an advert watched for the result. A save draws its
-    // envelope's key from the game's random numbers, so one that is not needed is not made.
+    // The doubling, a late drop, or the record of an advert watched for the result. A save draws its envelope's key
+    // from the game's random numbers, so one that is not needed is not made.
     if (DBModel::Instance().HasUnsavedChanges())
         DBModel::Instance().Save();
 }
