@@ -87,8 +87,10 @@ void HomePresenter::RefreshQuests() {
 
 void HomePresenter::OnLateUpdate() {
     // Whatever a touch in the town changed is on disk before the next frame, whether or not its handler saved: a game
-    // ended at any moment loses nothing that the player did here.
-    if (LoadProgress() >= 1 && !SceneLoader::IsLoading() && DBModel::Instance().HasUnsavedChanges())
+    // ended at any moment loses nothing that the player did here. So are the kills of foes that fell after a run had
+    // counted its own, while its result, an advert or the change of scene showed, which the quests hold in memory.
+    if (LoadProgress() >= 1 && !SceneLoader::IsLoading() &&
+        (DBModel::Instance().HasUnsavedChanges() || QuestModel::Instance().EnemyKill() > 0))
         SaveAllData();
     if (!std::exchange(m_IsQuestChanged, false))
         return;

@@ -98,6 +98,8 @@ void PlayPresenter::OnRetireResult(bool isFailed) {
         FullRecover(false);
         // As an area's finish does, which also counts the run's kills for the quests.
         SavePlayer();
+        // The party was just saved rested; the stage runs on until the next scene and may no longer wear it.
+        gameMaster->SparePlayerSide();
         SavePlaySpeed(false);
         LoadScene("Home");
     };

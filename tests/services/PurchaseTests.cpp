@@ -96,7 +96,11 @@ TEST_F(Purchases, ThePanelOffersOnlyWhatCanBeBought) {
 
     Open();
     refresh();
+    // The price is the one that the store's catalogue lists, and the store's dialog asks the same.
+    const std::string offer = finger::TextOf(finger::Require("btnBuyRemoveAd"));
+    EXPECT_NE(offer.find("$2.99"), offer.npos) << offer;
     Press("btnBuyRemoveAd");
+    EXPECT_EQ(finger::TextOf(finger::Require("storeDialog/lblPrice")), "$2.99");
     Press("btnStoreBuy");
     refresh();
     Press("btnBuyRemoveAd");

@@ -220,14 +220,11 @@ std::vector<Figure> Bench::MarkFigures(const std::string& shape) {
     for (const auto& [name, target] : kept)
         targets["edge_" + name] = target;
     targets["edge_marks_crossing_share"] = {AtMost, EdgeCrossingShare};
-    // More than twenty numbers come within a second in these fights, and the pool's copies are taken over: of several
-    // blows of one text in one frame the watch cannot tell which copy took which, and counts a few as lost early.
-    // Crowded, they cross; and a few of them stand out less than 3:1 from what is around them.
-    for (const auto& [name, heavy, edge] : {std::tuple("marks_lost", 16., 30.), std::tuple("mark_far_digits", 6., 4.),
-                                            std::tuple("marks_behind", 70., 130.), std::tuple("marks_faint", 8., 6.)}) {
-        targets[name] = {AtMost, heavy};
-        targets["edge_" + std::string(name)] = {AtMost, edge};
-    }
+    // Crowded twenty at once over the foes, a few of those that cross others stand out less than 3:1 from the ink about
+    // them; and at the edge of the taller screen one number ends early, a case that the watch has not yet told apart
+    // from a restart by the pool.
+    targets["marks_faint"] = {AtMost, 3};
+    targets["edge_marks_faint"] = targets["edge_marks_lost"] = {AtMost, 1};
     targets["mark_gap_vs_least"] = targets["edge_mark_gap_vs_least"] = {AtLeast, -8};
     std::vector<Figure> figures;
     std::ifstream in(file);

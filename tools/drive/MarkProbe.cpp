@@ -263,13 +263,9 @@ std::vector<MarkProbe::Painted> MarkProbe::PaintedMarks(const PlayEffector& effe
     return painted;
 }
 
-std::optional<MarkProbe::Heard> MarkProbe::TakeBlow(const std::string& key, int64_t frame,
-                                                    const std::function<float(const PlayEffector::Struck&)>& distance) {
-    auto found = m_Blows.end();
-    for (auto each = m_Blows.begin(); each != m_Blows.end(); ++each)
-        if (each->key == key && each->blow.frame == frame &&
-            (found == m_Blows.end() || distance(each->blow) < distance(found->blow)))
-            found = each;
+std::optional<MarkProbe::Heard> MarkProbe::TakeBlow(const std::string& key, int64_t frame) {
+    auto found =
+        std::ranges::find_if(m_Blows, [&](const Heard& each) { return each.key == key && each.blow.frame == frame; });
     if (found == m_Blows.end())
         found = std::ranges::find_if(m_Blows,
                                      [&](const Heard& each) { return each.key == key && each.blow.frame < frame; });
@@ -278,6 +274,11 @@ std::optional<MarkProbe::Heard> MarkProbe::TakeBlow(const std::string& key, int6
     const Heard heard = *found;
     m_Blows.erase(found);
     return heard;
+}
+
+bool MarkProbe::IsOlder(size_t show, size_t than) const {
+    const int64_t order = m_Shows[show].order, other = m_Shows[than].order;
+    return order >= 0 && other >= 0 ? order < other : show < than;
 }
 
 void MarkProbe::End(size_t index, bool isTakenOver) {
@@ -392,7 +393,9 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
         return ink && marks::Gap(shown, *ink) < 0;
     };
 
-    const std::vector<Painted> painted = PaintedMarks(*effector, *camera, shapes);
+    // In the order painted, which is the order of their blows: each is drawn in front of those shown before it.
+    std::vector<Painted> painted = PaintedMarks(*effector, *camera, shapes);
+    std::ranges::stable_sort(painted, {}, [&](const Painted& mark) { return mark.ink ? mark.first : shapes.size(); });
     // How far the camera moved the stage across its flat picture since the last frame measured, and which way and how
     // far a mark rises there in a frame at most: by the curve of its rise, at its start, three times its mean speed.
     const engine::Vec3 stage = effector->GetObject().Position();
@@ -436,12 +439,7 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
             ++m_Figures.shown;
             const auto seenOf = [&](engine::Vec3 at) { return seen(Vec2(camera->WorldToScreen(at))); };
             // A copy begins a number at full ink: a fainter one new to the watch showed a blow struck before it.
-            if (const std::optional<Heard> heard = mark.alpha < 1 ? std::nullopt
-                                                                  : TakeBlow(
-                                                                        mark.key, frame,
-                                                                        [&](const PlayEffector::Struck& blow) {
-                                                                            return Distance(seenOf(blow.pos), shown);
-                                                                        })) {
+            if (const std::optional<Heard> heard = mark.alpha < 1 ? std::nullopt : TakeBlow(mark.key, frame)) {
                 const PlayEffector::Struck* blow = &heard->blow;
                 m_Shows.back().order = heard->order;
                 if (frame > blow->frame) {
@@ -528,8 +526,8 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
             const marks::Closest closest = marks::ClosestPair(pair, seen);
             if (closest.gap >= closest.digit * LeastGapOfDigit)
                 continue;
-            const auto& [older, newer] =
-                onShow[j].show < onShow[i].show ? std::pair(onShow[j], onShow[i]) : std::pair(onShow[i], onShow[j]);
+            const auto& [older, newer] = IsOlder(onShow[j].show, onShow[i].show) ? std::pair(onShow[j], onShow[i])
+                                                                                 : std::pair(onShow[i], onShow[j]);
             for (const size_t each : {older.show, newer.show})
                 if (!std::exchange(m_Shows[each].isCrossing, true))
                     ++m_Figures.crossing;
@@ -546,7 +544,8 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
     std::optional<engine::Pixels> pixels;
     for (const OnShow& each : onShow) {
         Show& show = m_Shows[each.show];
-        if (show.isMeasured || now - show.since > Young || frame - m_LastDrawn < FramesBetweenDraws)
+        // One first seen already faded, as one on show when the watch began, is not seen at its most opaque.
+        if (show.isMeasured || show.order < 0 || now - show.since > Young || frame - m_LastDrawn < FramesBetweenDraws)
             continue;
         show.isMeasured = true;
         if (!pixels)

@@ -173,10 +173,13 @@ private:
         PlayEffector::Struck blow;
         int64_t order = 0;
     };
-    /// Takes the blow that a copy painted anew shows from those heard: of the same text and marks, one of its own
-    /// frame, of those the one whose hit lies nearest, else the oldest.
-    std::optional<Heard> TakeBlow(const std::string& key, int64_t frame,
-                                  const std::function<float(const PlayEffector::Struck&)>& distance);
+    /// Takes the blow that a copy painted anew shows from those heard: of the same text and marks, the oldest of its
+    /// own frame, else the oldest. Of several blows of one text in one frame, the copies painted anew are asked for in
+    /// the order that they are painted, which is the order of their blows; where their hits lie alike, nothing else
+    /// tells which copy shows which, and the pool takes over the copy of the oldest first.
+    std::optional<Heard> TakeBlow(const std::string& key, int64_t frame);
+    /// Whether the one show began before the other: by the order of their blows where both showed one.
+    bool IsOlder(size_t show, size_t than) const;
     /// A show ends: before its time, it was taken over by the pool, cut short, or left the screen.
     void End(size_t show, bool isTakenOver);
 

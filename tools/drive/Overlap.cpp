@@ -362,10 +362,10 @@ std::string FaultOfInk(const Inked& text, const std::vector<TracedShape>& shapes
     return "";
 }
 
-/// Whether anything drawn after the text crosses its ink, an overlay laid over the screen on purpose too, its own
-/// button's look aside: what is painted around it is then not what it stands on.
-bool IsOverlaid(const Inked& text, const std::vector<TracedShape>& shapes,
-                const std::unordered_map<const Object*, Reading>& texts) {
+/// What first, drawn after the text, crosses its ink, an overlay laid over the screen on purpose too, its own button's
+/// look aside: what is painted around it is then not what it stands on.
+const Object* Overlaid(const Inked& text, const std::vector<TracedShape>& shapes,
+                       const std::unordered_map<const Object*, Reading>& texts) {
     const Object& own = text.button ? *text.button : text.object;
     for (std::size_t i = text.reading.last + 1; i < shapes.size(); ++i) {
         const TracedShape& later = shapes[i];
@@ -373,9 +373,9 @@ bool IsOverlaid(const Inked& text, const std::vector<TracedShape>& shapes,
             continue;
         const auto found = texts.find(later.owner);
         if (Crossing(text.reading.inks, later, found == texts.end() ? nullptr : &found->second, {}))
-            return true;
+            return later.owner;
     }
-    return false;
+    return nullptr;
 }
 
 } // namespace
@@ -450,7 +450,7 @@ overlap::Look overlap::Find() {
         for (std::size_t i = reading.first; i <= reading.last; ++i)
             alpha = shapes[i].owner == object ? std::max(alpha, shapes[i].alpha) : alpha;
         look.readable.push_back(
-            {object, reading.inks, reading.shown, alpha, IsOverlaid(text, shapes, texts), reading.whole});
+            {object, reading.inks, reading.shown, alpha, Overlaid(text, shapes, texts), reading.whole});
     }
 
     for (std::size_t i = readable; pointing && i < shapes.size(); ++i) {

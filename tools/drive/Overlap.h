@@ -33,8 +33,8 @@ struct Readable {
     engine::Rect shown;
     /// The greatest alpha of its shapes.
     float alpha = 0;
-    /// Whether something drawn after it, an overlay that is laid over the screen on purpose too, crosses its ink.
-    bool overlaid = false;
+    /// What, drawn after it, crosses its ink first, an overlay that is laid over the screen on purpose too.
+    const engine::Object* overlaid = nullptr;
     /// The ink of those of its glyphs that no mask cuts: of a line scrolling into its window, too little may show of
     /// some to be read.
     std::vector<engine::Rect> whole;

@@ -7,6 +7,10 @@
 #include "rules/player/UserModel.h"
 #include "rules/world/EnemyModel.h"
 #include "rules/world/WorldModel.h"
+#include "stage/chara/CharaHealth.h"
+#include "stage/chara/GuardAction.h"
+#include "stage/chara/HitAttacker.h"
+#include "stage/driver/GameMaster.h"
 #include "stage/driver/TimeBonusAction.h"
 #include "stage/scenery/PostEffectRoundHorizon.h"
 #include "tools/drive/Finger.h"
@@ -113,6 +117,35 @@ void WatchMarks(Session& session, const Words& words, MarkProbe::Field field = M
         throw std::runtime_error(*fault);
 }
 
+/// Lands a blow on every guard standing on the stage, as a shot that outlived its foe would, and prints how many it
+/// wore. A blow takes about half of a guard's life, more than a short rest cures, and an evasion turns one aside, so
+/// each is tried a few times.
+void StrikeGuards(Session& session) {
+    constexpr int Tries = 10;
+    session.Runtime();
+    const engine::Handle<GameMaster> master = engine::scenes::FindComponent<GameMaster>();
+    if (!master)
+        throw std::runtime_error("there is no stage to strike on");
+    engine::Object& shot = engine::Object::Create("lateShot", &master->GetObject());
+    auto& attacker = shot.Add<HitAttacker>();
+    int struck = 0, worn = 0;
+    for (const engine::Handle<CharaCore>& chara : master->PlayerSides()) {
+        auto* guard = dynamic_cast<GuardAction*>(chara.Get());
+        if (!guard || !guard->IsAlive())
+            continue;
+        ++struck;
+        attacker.SetAttack(*guard, guard->charaHealth()->LifeMax() + guard->DefenseVal() / 2, 0, 1);
+        const int before = guard->charaHealth()->Life();
+        for (int i = 0; i < Tries && guard->charaHealth()->Life() == before; ++i)
+            guard->OnHitDamage(attacker, guard->GetObject().Position(), DamageState::None);
+        worn += guard->charaHealth()->Life() < before ? 1 : 0;
+    }
+    shot.Destroy();
+    if (struck == 0)
+        throw std::runtime_error("no guard stands on the stage to strike");
+    std::cout << fmt::format("strike: {} of {} guards worn\n", worn, struck);
+}
+
 } // namespace
 
 void AddRunCommands(Script& script) {
@@ -125,6 +158,9 @@ void AddRunCommands(Script& script) {
         StartRun(script.session, [&](int partyNo) { AppModel::Instance().SetPlayTowerParams(words.Int(0), partyNo); });
     });
     script.Add("tap-token", "tap the flying time bonus", [&script](const Words&) { TapToken(script.session); });
+    script.Add("strike",
+               "land a blow on every guard on the stage, as a shot that outlived its foe would; print how many it wore",
+               [&script](const Words&) { StrikeGuards(script.session); });
     script.Add("marks SECONDS LEAST [FILE.png] [FIGURE<=TARGET...]",
                "play on and print the figures of a fight's numbers and marks; fail when one shows after the frame of "
                "its blow or never, when its first ink lies further than three digits from its hit (or from the "

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "tools/drive/Finger.h"
+#include "tools/drive/Overlap.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Shipped.h"
@@ -208,6 +209,26 @@ void AddLooks(Script& script, Session& session) {
         if (words.Count() > 1 && isComparable && shown.find(words.From(1)) == shown.npos)
             throw std::runtime_error(words[0] + " reads \"" + shown + "\"");
     });
+    script.Add("uncovered NAME...",
+               "fail unless each shows a text on top of the screen whose ink nothing drawn after it crosses, not even "
+               "a notice or a banner",
+               [&](const Words& words) {
+                   session.Runtime();
+                   const overlap::Look look = overlap::Find();
+                   for (const std::string& name : words.All()) {
+                       const engine::Object& object = finger::Require(name);
+                       bool isSeen = false;
+                       for (const overlap::Readable& text : look.readable) {
+                           if (text.object != &object && !text.object->IsInside(object))
+                               continue;
+                           isSeen = true;
+                           if (text.overlaid)
+                               throw std::runtime_error(name + " lies under " + text.overlaid->Path());
+                       }
+                       if (!isSeen)
+                           throw std::runtime_error(name + " shows no text on top of the screen");
+                   }
+               });
     script.Add("count NAME N", "fail unless exactly N of them are on screen", [&](const Words& words) {
         session.Runtime();
         if (const auto count = std::ssize(finger::FindAll(GameName(words[0]))); count != words.Int(1))

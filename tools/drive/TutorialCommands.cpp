@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/widget/Canvas.h"
 #include "engine/widget/Text.h"
@@ -64,12 +65,13 @@ const Object* ControlAt(const std::vector<TracedShape>& frame, Vec2 point, const
     return nullptr;
 }
 
-/// Why a player would not see the control where the hand points, if so: it paints nothing, or something hides it there.
+/// Why a player would not see the control at a point, if so: it paints nothing, or something hides it there. What the
+/// tour paints, when one is given, hides nothing.
 std::optional<std::string> Unseen(const std::vector<TracedShape>& frame, Vec2 point, const Object& control,
-                                  const Object& tutorial) {
+                                  const Object* tutorial) {
     bool painted = false;
     for (const TracedShape& shape : frame) {
-        if (!shape.owner || shape.owner->IsInside(tutorial))
+        if (!shape.owner || (tutorial && shape.owner->IsInside(*tutorial)))
             continue;
         // A tab may paint only its icon and caption, with nothing between them where the hand points. A trace holds
         // only what shows after clipping.
@@ -161,7 +163,7 @@ std::optional<std::string> Fault(const finger::Pointing& hand, const std::vector
                            Describe(hand.pulse));
     if (!finger::IsUsable(*touched))
         return fmt::format("the hand points at {}, which a tap cannot use", touched->Path());
-    if (const auto unseen = Unseen(frame, hand.fingertip, *touched, tutorial))
+    if (const auto unseen = Unseen(frame, hand.fingertip, *touched, &tutorial))
         return fmt::format("the hand points at {}, which is not seen at {}: {}", touched->Path(),
                            Describe(hand.fingertip), *unseen);
     return {};
@@ -243,6 +245,19 @@ void AddTutorialCommands(Script& script) {
         });
     script.Add("pointed NAME", "the same, for one, without tapping it",
                [&session, shots](const Words& words) { FollowHand(session, words.From(0), false, *shots); });
+    script.Add("hidden NAME...",
+               "fail unless a player cannot see each where its middle is: it paints nothing there, or something "
+               "opaque is painted over it, as over the close button of a popup behind the one opened from it",
+               [&session](const Words& words) {
+                   session.Runtime();
+                   const std::vector<TracedShape> frame = engine::Renderer::Trace();
+                   for (const std::string& name : words.All()) {
+                       const Object& control = finger::Require(name);
+                       const Vec2 middle = finger::ScreenRect(control).Center();
+                       if (!Unseen(frame, middle, control, nullptr))
+                           throw std::runtime_error(fmt::format("{} is seen at {}", name, Describe(middle)));
+                   }
+               });
     script.Add("hand-shots PREFIX",
                "from now on, draw PREFIX-01.png and on each time the hand is on its control; fail if none is drawn",
                [&script, shots](const Words& words) {

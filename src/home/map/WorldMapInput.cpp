@@ -123,7 +123,9 @@ void WorldMap::EndSelectPath() {
         if (asked == m_QuestionNo)
             EndAction();
     };
-    onEndPath(GetCellPos(*m_RoadPath.back()), fromNo, toNo, {this, onAnswer});
+    // The question hangs below the lower of the road's ends, where it hides neither end nor the road between them.
+    const engine::Vec3 from = GetCellPos(*m_RoadPath.front()), to = GetCellPos(*m_RoadPath.back());
+    onEndPath(from.y < to.y ? from : to, fromNo, toNo, {this, onAnswer});
 }
 
 void WorldMap::EndAction() {

@@ -6,9 +6,24 @@
 #include "engine/platform/Platform.h"
 #include "services/standin/StoreDialog.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <sstream>
 
 using engine::Platform;
+
+namespace {
+
+/// This store's catalogue: the price of each product that it sells, in its one currency. The game's tables name the
+/// products but not their prices, which are the store's to tell.
+struct Listing {
+    std::string_view productId;
+    double price;
+};
+constexpr Listing Catalogue[] = {{"remove.ads", 2.99}};
+
+} // namespace
 
 void StoreStandIn::Initialize(std::vector<Definition> products, Listener listener) {
     for (const Definition& product : products)
@@ -40,11 +55,14 @@ std::vector<IStore::Product> StoreStandIn::Products() const {
 IStore::Product StoreStandIn::Describe(const std::string& productId) const {
     const auto item =
         DBModel::Instance().dbMPurchaseItemCache().FindByProductKey(productId).value_or(DBMPurchaseItem());
+    const auto listed = std::ranges::find(Catalogue, productId, &Listing::productId);
+    const bool isListed = listed != std::end(Catalogue);
     return {.id = productId,
             .title = AppText::GetStr(item.name_key),
             .description = AppText::GetStr(item.info_key),
-            .priceText = "$0.00",
+            .priceText = isListed ? fmt::format("${:.2f}", listed->price) : "",
             .currency = "USD",
+            .price = isListed ? listed->price : 0,
             .hasReceipt = m_Receipts.contains(productId)};
 }
 

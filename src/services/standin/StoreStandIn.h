@@ -5,8 +5,8 @@
 
 #include <map>
 
-/// A store that sells everything for nothing. Like a store account, its receipts outlive the player's database: they
-/// are a file of their own.
+/// A store that asks the prices of its catalogue and takes no money. Like a store account, its receipts outlive the
+/// player's database: they are a file of their own.
 class StoreStandIn : public StandIn, public IStore {
 public:
     static constexpr const char* ReceiptFile = "receipts.txt";

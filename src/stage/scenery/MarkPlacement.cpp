@@ -484,8 +484,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     const float reach = std::max(ReachOfDigits - ReachSpare, 0.f) * digit.x;
 
     // Where the edge or a cover leaves no room about the blow, the reach is measured from the nearest point that has
-    // room: as far short of the nearest ink that has room as the reach, and a little beyond, so that the nearest itself
-    // is within however its distance rounds.
+    // room: the point of the nearest ink that has room that lies nearest the blow.
     const Rect farthest = Grown(risen, Vec2(Farthest));
     for (const Rect& cover : view.covered)
         if (Overlaps(farthest, cover))
@@ -494,7 +493,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     std::ranges::sort(covers, {}, byLeft);
     kept.lanes[Covers].Take(covers, risen);
     Vec2 from = xy;
-    float within = reach;
+    const float within = reach;
     Heights(ground, xy, reach, false);
     if (!std::ranges::any_of(kept.bySweep, [&](float y) {
             Height height{y};
@@ -518,8 +517,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
         }
         if (!nearest)
             return {xy, false};
-        from = xy + ToNearest(xy, at.Moved(*nearest)) * std::max(1 - reach / std::max(distance, reach), 0.f);
-        within = reach * 1.001f;
+        from = xy + ToNearest(xy, at.Moved(*nearest));
     }
 
     // Only the covers and marks that a place within reach can touch come in its way.
