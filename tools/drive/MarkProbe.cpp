@@ -590,7 +590,10 @@ MarkProbe::Figures MarkProbe::Watch(Session& session, double seconds, Field fiel
     if (right)
         for (const double settled = session.PlayedSeconds() + Settling; session.PlayedSeconds() < settled;)
             step();
+    // The copies on show as the watch begins are known as such before the first blow that it hears: one seen first
+    // with that blow's text, its fade not yet begun, would be taken for its number.
     MarkProbe probe(session);
+    probe.Measure(session);
     for (const double end = session.PlayedSeconds() + seconds; session.PlayedSeconds() < end;) {
         step();
         probe.Measure(session, busiestShot);
