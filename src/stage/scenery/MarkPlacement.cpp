@@ -232,8 +232,9 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     const float reach = std::max(ReachOfDigits - ReachSpare, 0.f) * digit.x;
     std::vector<std::pair<float, float>> barred;
 
-    // Where the edge or a cover leaves no room about the blow, the reach is measured from the nearest point that has
-    // room: the point of the nearest ink that has room that lies nearest the blow.
+    // Where no ink that takes in the blow has room, the reach is measured from the nearest point that has room: the
+    // point of the nearest ink that has room that lies nearest the blow. A reach from a blow beyond the edge that only
+    // grazes the screen has room in a sliver at the edge, too narrow to keep any two apart.
     const Rect farthest = Grown(risen, Vec2(Farthest));
     for (const Rect& cover : view.covered)
         if (Overlaps(farthest, cover))
@@ -247,7 +248,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
             return NearestFree(ground, row, 0, nullptr, barred).has_value();
         });
     };
-    if (!hasRoom(xy, reach)) {
+    if (!hasRoom(xy, 0)) {
         std::optional<Vec2> nearest;
         float distance = std::numeric_limits<float>::infinity();
         for (const Row& row : Rows(ground, xy, Farthest, {}))
