@@ -220,11 +220,6 @@ std::vector<Figure> Bench::MarkFigures(const std::string& shape) {
     for (const auto& [name, target] : kept)
         targets["edge_" + name] = target;
     targets["edge_marks_crossing_share"] = {AtMost, EdgeCrossingShare};
-    // Crowded twenty at once over the foes, a few of those that cross others stand out less than 3:1 from the ink about
-    // them; and at the edge of the taller screen one number ends early, a case that the watch has not yet told apart
-    // from a restart by the pool.
-    targets["marks_faint"] = {AtMost, 3};
-    targets["edge_marks_faint"] = targets["edge_marks_lost"] = {AtMost, 1};
     targets["mark_gap_vs_least"] = targets["edge_mark_gap_vs_least"] = {AtLeast, -8};
     std::vector<Figure> figures;
     std::ifstream in(file);

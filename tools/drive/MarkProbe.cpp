@@ -547,15 +547,31 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
         // One first seen already faded, as one on show when the watch began, is not seen at its most opaque.
         if (show.isMeasured || show.order < 0 || now - show.since > Young || frame - m_LastDrawn < FramesBetweenDraws)
             continue;
+        const float pixelsPerUnit = 1 / unitsPerPixel;
+        const auto inPixels = [&](const Painted& mark) {
+            std::vector<Rect> inks;
+            for (const Rect& ink : mark.inks) {
+                const Rect units = seenRect(ink);
+                inks.push_back(Rect::FromCorners(units.Min() * pixelsPerUnit, units.Max() * pixelsPerUnit));
+            }
+            return inks;
+        };
+        overlap::Readable text{&each.mark->effect->GetObject(), inPixels(*each.mark), {}, each.mark->alpha};
+        // Where one painted after it lies over its ink, what shows there is the other's ink, and what is left of its
+        // own stands against the other's rim: it crosses, which the rule of their gap judges, and is measured at a
+        // later look if one comes while it is young.
+        const auto isUnder = [&](const OnShow& other) {
+            return other.mark->first > each.mark->last &&
+                   std::ranges::any_of(inPixels(*other.mark), [&](const Rect& over) {
+                       return std::ranges::any_of(text.inks,
+                                                  [&](const Rect& ink) { return marks::Gap(ink, over) < 0; });
+                   });
+        };
+        if (std::ranges::any_of(onShow, isUnder))
+            continue;
         show.isMeasured = true;
         if (!pixels)
             pixels = session.Draw().ReadPixels();
-        overlap::Readable text{&each.mark->effect->GetObject(), {}, {}, each.mark->alpha};
-        const float pixelsPerUnit = 1 / unitsPerPixel;
-        for (const Rect& ink : each.mark->inks) {
-            const Rect units = seenRect(ink);
-            text.inks.push_back(Rect::FromCorners(units.Min() * pixelsPerUnit, units.Max() * pixelsPerUnit));
-        }
         text.shown = Rect::FromCorners(each.shown.Min() * pixelsPerUnit, each.shown.Max() * pixelsPerUnit);
         constexpr int FewestPixels = 20;
         if (const contrast::Measure measure = contrast::Of(text, *pixels);
@@ -590,7 +606,10 @@ MarkProbe::Figures MarkProbe::Watch(Session& session, double seconds, Field fiel
     if (right)
         for (const double settled = session.PlayedSeconds() + Settling; session.PlayedSeconds() < settled;)
             step();
+    // The copies on show as the watch begins are known as such before the first blow that it hears: one seen first
+    // with that blow's text, its fade not yet begun, would be taken for its number.
     MarkProbe probe(session);
+    probe.Measure(session);
     for (const double end = session.PlayedSeconds() + seconds; session.PlayedSeconds() < end;) {
         step();
         probe.Measure(session, busiestShot);

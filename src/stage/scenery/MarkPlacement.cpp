@@ -483,8 +483,9 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     const Rect& risen = ground.risen;
     const float reach = std::max(ReachOfDigits - ReachSpare, 0.f) * digit.x;
 
-    // Where the edge or a cover leaves no room about the blow, the reach is measured from the nearest point that has
-    // room: the point of the nearest ink that has room that lies nearest the blow.
+    // Where no ink that takes in the blow has room, the reach is measured from the nearest point that has room: the
+    // point of the nearest ink that has room that lies nearest the blow. A reach from a blow beyond the edge that only
+    // grazes the screen has room in a sliver at the edge, too narrow to keep any two apart.
     const Rect farthest = Grown(risen, Vec2(Farthest));
     for (const Rect& cover : view.covered)
         if (Overlaps(farthest, cover))
@@ -494,10 +495,10 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     kept.lanes[Covers].Take(covers, risen);
     Vec2 from = xy;
     const float within = reach;
-    Heights(ground, xy, reach, false);
+    Heights(ground, xy, 0, false);
     if (!std::ranges::any_of(kept.bySweep, [&](float y) {
             Height height{y};
-            return RowAt(ground, xy, reach, height) != nullptr;
+            return RowAt(ground, xy, 0, height) != nullptr;
         })) {
         std::optional<Vec2> nearest;
         float distance = std::numeric_limits<float>::infinity();
