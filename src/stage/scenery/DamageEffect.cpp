@@ -3,9 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Fields.h"
-#include "engine/tween/Tweens.h"
-
-namespace tween = engine::tween;
+#include "engine/tween/Ease.h"
 
 REGISTER_COMPONENT(DamageEffect);
 
@@ -49,7 +47,26 @@ void DamageEffect::SetBehind(int behind) {
 
 void DamageEffect::FinishOnRealTime() {
     if (IsVisible())
-        m_Sequence.OnRealTime();
+        m_Sequence.isRealTime = true;
+}
+
+void DamageEffect::Advance(float gameDelta, float realDelta) {
+    if (!m_Sequence.isRunning)
+        return;
+    m_Sequence.elapsed += m_Sequence.isRealTime ? realDelta : gameDelta;
+    const bool ended = m_Sequence.elapsed >= TimeShowEffect;
+    const float place = ended ? 1 : float(m_Sequence.elapsed) / TimeShowEffect;
+    // Each curve ends exactly where it was bound.
+    const auto along = [place](engine::Ease ease, auto from, auto to) {
+        const float progress = engine::Eased(ease, place);
+        return progress == 1 ? to : engine::Lerp(from, to, progress);
+    };
+    GetObject().SetLocalPosition(along(engine::Ease::OutCubic, m_Sequence.from, m_Sequence.to));
+    SetAlpha(along(engine::Ease::InCubic, 1.f, 0.f));
+    if (ended) {
+        m_Sequence.isRunning = false;
+        GetObject().SetActive(false);
+    }
 }
 
 void DamageEffect::SetAlpha(float alpha) {
@@ -62,7 +79,7 @@ std::optional<marks::Showing> DamageEffect::Showing() const {
     if (!IsVisible() || !m_Ink)
         return {};
     // As far as its rise has gone: one shown late in a frame starts rising a frame after one shown early in it.
-    return marks::Showing{m_Start, *m_Ink, m_Digit.y, float(m_Sequence.Elapsed()) / TimeShowEffect};
+    return marks::Showing{m_Start, *m_Ink, m_Digit.y, float(m_Sequence.elapsed) / TimeShowEffect};
 }
 
 std::optional<marks::Ink> DamageEffect::InkInWorld() {
@@ -115,11 +132,6 @@ void DamageEffect::PrepareAnimation(engine::Vec2 xy, std::string text, engine::C
     m_Color = color;
     m_Mark = mark;
     SetAlpha(1);
-    m_Sequence.Kill();
-    m_Sequence =
-        tween::Sequence(this)
-            .Append(tween::Move(object, object.Position() + MoveUp, TimeShowEffect).SetEase(engine::Ease::OutCubic))
-            .Join(tween::Float(this, 1, 0, TimeShowEffect, [this](float alpha) { SetAlpha(alpha); })
-                      .SetEase(engine::Ease::InCubic))
-            .OnComplete([this] { GetObject().SetActive(false); });
+    const engine::Vec3 from = object.LocalPosition(), top = object.Position() + MoveUp;
+    m_Sequence = {.from = from, .to = object.Parent() ? object.Parent()->WorldToLocal(top) : top, .isRunning = true};
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/tween/Tween.h"
 #include "stage/scenery/DamageState.h"
 #include "stage/scenery/MarkPlacement.h"
 
@@ -32,6 +31,9 @@ public:
     void StepBack();
     /// Rises and fades on real time to its end, for when game time stops while it shows.
     void FinishOnRealTime();
+    /// Moves its rise on by a frame, on game time or, once it finishes on real time, on real time, and hides it at the
+    /// end. Its effector calls it once a frame, where the tweens play: one shown in the frame before that rises in it.
+    void Advance(float gameDelta, float realDelta);
     /// While it is visible.
     std::optional<marks::Showing> Showing() const;
     /// Where the ink of what it draws is now in the world, while it is visible.
@@ -54,7 +56,14 @@ private:
     engine::Handle<engine::SpriteRenderer> imgCritical;
     engine::Handle<engine::SpriteRenderer> imgMiss;
     engine::Handle<engine::SpriteRenderer> imgDeath;
-    engine::Tween m_Sequence;
+    /// Its running rise, in its parent's space: a plain record that its effector moves on, since a tween of its own for
+    /// each number cost more than the fight's blows themselves.
+    struct Rise {
+        engine::Vec3 from{0}, to{0};
+        /// On its clock.
+        double elapsed = 0;
+        bool isRunning = false, isRealTime = false;
+    } m_Sequence;
     engine::Vec2 m_Start{0};
     /// About its place, of what it shows.
     std::optional<engine::Rect> m_Ink;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Screen.h"
+#include "engine/tween/Tweens.h"
 #include "stage/scenery/PostEffectRoundHorizon.h"
 
 #include <array>
@@ -44,6 +45,13 @@ void PlayEffector::OnCreated() {
     m_BossDyingEffects.ring.Fill(m_BossDyingEffects.base, GetObject(), CountBossEffect, front);
     m_DamgeEffects.ring.Fill(m_DamgeEffects.base, GetObject(), CountEffect, front);
     m_RangeEffects.ring.Fill(m_RangeEffects.base, GetObject(), CountRangeEffect);
+    // The numbers rise where the tweens play, as long as the effector lives, also while it is inactive.
+    engine::tween::Custom(this, 1, {}).SetEase(engine::Ease::Linear).SetLoops(engine::Tween::Endless).OnUpdate([this] {
+        const float game = engine::DeltaTime(), real = engine::UnscaledDeltaTime();
+        for (const engine::Handle<DamageEffect>& each : m_DamgeEffects.ring.Copies())
+            if (each)
+                each->Advance(game, real);
+    });
 }
 
 void PlayEffector::Burst(Pool<HitEffect>& pool, engine::Vec3 pos) {
