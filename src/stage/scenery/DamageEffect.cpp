@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Fields.h"
+#include "engine/text/Font.h"
 #include "engine/tween/Ease.h"
 
 REGISTER_COMPONENT(DamageEffect);
@@ -94,7 +95,40 @@ engine::Vec2 DamageEffect::Digit() {
     return m_Digit;
 }
 
-std::optional<engine::Rect> DamageEffect::InkOf(const std::string& text, const engine::SpriteRenderer* mark) const {
+std::optional<engine::Rect> DamageEffect::TextInk(std::string_view text) {
+    if (const int region = int(engine::Font::CurrentRegion()); std::exchange(m_GlyphsRegion, region) != region)
+        m_Glyphs = {};
+    const engine::TextStyle& style = txtDamage->Style();
+    float width = 0;
+    for (const char sign : text) {
+        const size_t index = Signs.find(sign);
+        if (index == Signs.npos)
+            return txtDamage->InkOf(text, true);
+        Glyph& glyph = m_Glyphs[index];
+        if (!std::exchange(glyph.isMeasured, true)) {
+            const std::string_view alone = Signs.substr(index, 1);
+            const engine::TextLayout layout(alone, style, engine::Rect{});
+            const engine::TextLayout::Glyph& laid = layout.Glyphs().front();
+            const std::optional<engine::Rect> ink = txtDamage->InkOf(alone, true);
+            glyph = {ink ? std::optional(ink->Moved({-laid.position.x, 0})) : std::nullopt, laid.advance, true};
+        }
+        width += glyph.advance;
+    }
+    // Side by side on one line, as a layout puts them, which moves each by its pen alone.
+    std::optional<engine::Rect> ink;
+    float pen = (0 - width) * style.align.x;
+    for (const char sign : text) {
+        const Glyph& glyph = m_Glyphs[Signs.find(sign)];
+        if (glyph.ink) {
+            const engine::Rect placed = glyph.ink->Moved({pen, 0});
+            ink = ink ? ink->Union(placed) : placed;
+        }
+        pen += glyph.advance;
+    }
+    return ink;
+}
+
+std::optional<engine::Rect> DamageEffect::InkOf(const std::string& text, const engine::SpriteRenderer* mark) {
     std::optional<engine::Rect> ink;
     const engine::Vec3 origin = GetObject().Position();
     const auto add = [&](const engine::Object& part, std::optional<engine::Rect> own) {
@@ -107,7 +141,7 @@ std::optional<engine::Rect> DamageEffect::InkOf(const std::string& text, const e
         ink = ink ? ink->Union(placed) : placed;
     };
     if (!text.empty())
-        add(txtDamage->GetObject(), txtDamage->InkOf(text, true));
+        add(txtDamage->GetObject(), TextInk(text));
     if (mark)
         add(mark->GetObject(), mark->Ink());
     return ink;

@@ -4,6 +4,9 @@
 #include "stage/scenery/DamageState.h"
 #include "stage/scenery/MarkPlacement.h"
 
+#include <array>
+#include <string_view>
+
 namespace engine {
 class SpriteRenderer;
 class WorldText;
@@ -44,7 +47,9 @@ private:
     void PrepareAnimation(engine::Vec2 xy, std::string text, engine::Color color, engine::SpriteRenderer* mark,
                           const marks::Room& room);
     /// About its place, of that text and mark as it would draw them.
-    std::optional<engine::Rect> InkOf(const std::string& text, const engine::SpriteRenderer* mark) const;
+    std::optional<engine::Rect> InkOf(const std::string& text, const engine::SpriteRenderer* mark);
+    /// What the glyphs of that text cover with their outline and rim, about its text's object.
+    std::optional<engine::Rect> TextInk(std::string_view text);
     /// The width and height of a digit "0" of its text, at the size that it is drawn: how far apart it keeps from
     /// others is set by the height, how far from its blow it may go by the width.
     engine::Vec2 Digit();
@@ -69,6 +74,17 @@ private:
     std::optional<engine::Rect> m_Ink;
     /// Measured when first needed: the style of its text does not change.
     engine::Vec2 m_Digit{0};
+    /// What a digit or sign of its text covers from its pen, and how far it moves the pen on, in its text's style and
+    /// as measured when first needed: its numbers are laid out from them, for the ink of every blow's number would
+    /// otherwise take laying it out in full. Those of the glyphs of another region are measured anew.
+    struct Glyph {
+        std::optional<engine::Rect> ink;
+        float advance = 0;
+        bool isMeasured = false;
+    };
+    static constexpr std::string_view Signs = "0123456789+-";
+    std::array<Glyph, Signs.size()> m_Glyphs{};
+    int m_GlyphsRegion = -1;
     engine::Color m_Color = engine::White;
     engine::SpriteRenderer* m_Mark = nullptr;
     int m_Behind = 0;

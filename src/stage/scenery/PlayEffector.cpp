@@ -75,16 +75,19 @@ void PlayEffector::Show(engine::Vec3 pos, int amount, std::optional<DamageState>
     const std::vector<engine::Handle<DamageEffect>>& numbers = m_DamgeEffects.ring.Copies();
     if (!g_NumbersShown || numbers.empty() || !numbers[m_DamgeEffects.ring.Index()])
         return;
-    const std::vector<marks::Showing> showing = ShowingMarks();
+    ReadShowingMarks();
     for (const engine::Handle<DamageEffect>& each : numbers)
         if (each)
             each->StepBack();
     DamageEffect& number = *m_DamgeEffects.ring.Next();
-    const marks::Room room{showing, View(pos)};
+    ReadView(pos);
+    // The room borrows the buffers that are kept for the next blow.
+    marks::Room room{m_Showing, std::move(m_View)};
     if (state)
         number.ShowDamge(pos, amount, *state, room);
     else
         number.ShowCure(pos, amount, room);
+    m_View = std::move(room.view);
 }
 
 void PlayEffector::FinishNumbers() {
@@ -114,13 +117,17 @@ std::vector<marks::Ink> PlayEffector::ShowingInks() {
     return inks;
 }
 
-marks::View PlayEffector::View(engine::Vec3 pos) const {
-    if (!PostEffectRoundHorizon::ExistInstance())
-        return {};
-    const PostEffectRoundHorizon& bend = PostEffectRoundHorizon::Instance();
-    const engine::Camera* camera = bend.GetObject().Get<engine::Camera>();
-    if (!camera)
-        return {};
+void PlayEffector::ReadView(engine::Vec3 pos) {
+    marks::View& view = m_View;
+    view.covered.clear();
+    const PostEffectRoundHorizon* bent =
+        PostEffectRoundHorizon::ExistInstance() ? &PostEffectRoundHorizon::Instance() : nullptr;
+    const engine::Camera* camera = bent ? bent->GetObject().Get<engine::Camera>() : nullptr;
+    if (!camera) {
+        view = {.covered = std::move(view.covered)};
+        return;
+    }
+    const PostEffectRoundHorizon& bend = *bent;
     const engine::Vec2 screen = engine::screen::Size();
     const engine::Vec2 eye(camera->GetObject().Position());
     // Where a point of the screen shows the plane, from the camera.
@@ -152,10 +159,15 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
     const float top = m_Picture.top + eye.y;
     // The camera follows the merchant, and what it leaves behind while a mark rises is not in sight at the end.
     const float drift = m_Camera.speed * DamageEffect::TimeShowEffect;
+    m_Picture.eye = eye;
+    m_Picture.drift = drift;
     // On each row between, the side is where the line between the nearest two found crosses it. The view is used at
     // once, while the picture is as it was read. The sides do not always rise on the bent picture from row to row, so
     // every row is looked at.
-    const auto across = [sides = &m_Picture.sides, eye, drift](float bottom, float up) {
+    const auto across = [picture = &m_Picture](float bottom, float up) {
+        const auto* sides = &picture->sides;
+        const engine::Vec2 eye = picture->eye;
+        const float drift = picture->drift;
         bottom -= eye.y;
         up -= eye.y;
         float left = -std::numeric_limits<float>::infinity(), right = std::numeric_limits<float>::infinity();
@@ -225,22 +237,24 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
             m_Picture.covered.push_back(engine::Rect::FromCorners(low, high));
         }
     }
-    std::vector<engine::Rect> covered;
     for (const engine::Rect& rect : m_Picture.covered) {
         const engine::Rect at = rect.Moved(eye);
-        covered.push_back(at.Union(at.Moved({drift, 0})));
+        view.covered.push_back(at.Union(at.Moved({drift, 0})));
     }
-    return {across, top, length({Step, 0, 0}) / length({0, Step, 0}), std::move(covered)};
+    // It reads the picture as it is when it is asked, so it is made once.
+    if (!view.across)
+        view.across = across;
+    view.top = top;
+    view.narrowing = length({Step, 0, 0}) / length({0, Step, 0});
 }
 
-std::vector<marks::Showing> PlayEffector::ShowingMarks() {
-    std::vector<marks::Showing> showing;
+void PlayEffector::ReadShowingMarks() {
+    m_Showing.clear();
     const std::vector<engine::Handle<DamageEffect>>& numbers = m_DamgeEffects.ring.Copies();
     for (size_t i = 0; i < numbers.size(); ++i)
         if (i != m_DamgeEffects.ring.Index() && numbers[i])
             if (const std::optional<marks::Showing> mark = numbers[i]->Showing())
-                showing.push_back(*mark);
-    return showing;
+                m_Showing.push_back(*mark);
 }
 
 void PlayEffector::ShowRange(engine::Vec3 pos, float rangeScale, engine::Color color) {
