@@ -191,8 +191,9 @@ void PlayEffector::ReadView(engine::Vec3 pos) {
         return std::pair(left + eye.x + std::max(drift, 0.f), right + eye.x + std::min(drift, 0.f));
     };
     const engine::Vec3 low = pos - engine::Vec3(0, 1, 0);
+    const engine::Vec2 lowSeen = bend.WorldToScreenPoint(*camera, low);
     const auto length = [&](engine::Vec3 step) {
-        return glm::distance(bend.WorldToScreenPoint(*camera, low + step), bend.WorldToScreenPoint(*camera, low));
+        return glm::distance(bend.WorldToScreenPoint(*camera, low + step), lowSeen);
     };
     constexpr float Step = 0.1f;
     // Each rectangle that the cover hides, as it lies in the world, bent, and all that it passes over while the camera
