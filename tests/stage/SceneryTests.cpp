@@ -100,6 +100,27 @@ TEST(DamageNumbers, ALoneOneRisesFromWhereTheBlowLandsAndFades) {
     }
 }
 
+// Game time stops for the run's end with numbers on show, which rise and fade on real time to their end from there.
+TEST(DamageNumbers, FinishOnRealTimeOnceGameTimeStops) {
+    Fight fight;
+    PlayEffector& effector = *engine::scenes::FindComponent<PlayEffector>();
+    effector.ShowDamage({1, 0.5f, 0}, 120, DamageState::None);
+    fight.runtime.Run(0.3f);
+    engine::SetTimeScale(0);
+    fight.runtime.Step();
+    const std::vector<engine::Rect> stopped = Rects(effector.ShowingInks());
+    ASSERT_EQ(stopped.size(), 1u);
+    fight.runtime.Run(0.5f);
+    EXPECT_EQ(Rects(effector.ShowingInks()), stopped);
+    effector.FinishNumbers();
+    fight.runtime.Run(0.4f);
+    const std::vector<engine::Rect> rising = Rects(effector.ShowingInks());
+    ASSERT_EQ(rising.size(), 1u);
+    EXPECT_GT(rising[0].y, stopped[0].y);
+    fight.runtime.Run(0.35f);
+    EXPECT_TRUE(effector.ShowingInks().empty());
+}
+
 // A number's ink is what its text draws, with its outline and rim, whatever its digits and its sign.
 TEST(DamageNumbers, TheInkOfANumberIsWhatItsTextDraws) {
     Fight fight;
