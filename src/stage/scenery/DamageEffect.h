@@ -35,7 +35,8 @@ public:
     /// Rises and fades on real time to its end, for when game time stops while it shows.
     void FinishOnRealTime();
     /// Moves its rise on by a frame, on game time or, once it finishes on real time, on real time, and hides it at the
-    /// end. Its effector calls it once a frame, where the tweens play: one shown in the frame before that rises in it.
+    /// end. Its effector calls it once a frame, where the tweens play: one shown earlier in the frame rises in it, one
+    /// shown later from the next frame on.
     void Advance(float gameDelta, float realDelta);
     /// While it is visible.
     std::optional<marks::Showing> Showing() const;
@@ -61,8 +62,8 @@ private:
     engine::Handle<engine::SpriteRenderer> imgCritical;
     engine::Handle<engine::SpriteRenderer> imgMiss;
     engine::Handle<engine::SpriteRenderer> imgDeath;
-    /// Its running rise, in its parent's space: a plain record that its effector moves on, since a tween of its own for
-    /// each number cost more than the fight's blows themselves.
+    /// Its running rise, in its parent's space: a plain record that its effector moves on, since a tween sequence of
+    /// its own for each number on show was among the dearest work of a heavy fight.
     struct Rise {
         engine::Vec3 from{0}, to{0};
         /// On its clock.
