@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
 #include "stage/driver/TimeBonusAction.h"
 #include "stage/scenery/PlayEffector.h"
@@ -96,6 +97,49 @@ TEST(DamageNumbers, ALoneOneRisesFromWhereTheBlowLandsAndFades) {
         EXPECT_NEAR(effector.ShowingInks()[0].rect.y - first[0].y, DamageEffect::MoveUp.y, 0.02f) << kind;
         fight.runtime.Run(0.1f);
         EXPECT_TRUE(effector.ShowingInks().empty()) << kind++;
+    }
+}
+
+// Game time stops for the run's end with numbers on show, which rise and fade on real time to their end from there.
+TEST(DamageNumbers, FinishOnRealTimeOnceGameTimeStops) {
+    Fight fight;
+    PlayEffector& effector = *engine::scenes::FindComponent<PlayEffector>();
+    effector.ShowDamage({1, 0.5f, 0}, 120, DamageState::None);
+    fight.runtime.Run(0.3f);
+    engine::SetTimeScale(0);
+    fight.runtime.Step();
+    const std::vector<engine::Rect> stopped = Rects(effector.ShowingInks());
+    ASSERT_EQ(stopped.size(), 1u);
+    fight.runtime.Run(0.5f);
+    EXPECT_EQ(Rects(effector.ShowingInks()), stopped);
+    effector.FinishNumbers();
+    fight.runtime.Run(0.4f);
+    const std::vector<engine::Rect> rising = Rects(effector.ShowingInks());
+    ASSERT_EQ(rising.size(), 1u);
+    EXPECT_GT(rising[0].y, stopped[0].y);
+    fight.runtime.Run(0.35f);
+    EXPECT_TRUE(effector.ShowingInks().empty());
+}
+
+// A number's ink is what its text draws, with its outline and rim, whatever its digits and its sign.
+TEST(DamageNumbers, TheInkOfANumberIsWhatItsTextDraws) {
+    Fight fight;
+    PlayEffector& effector = *engine::scenes::FindComponent<PlayEffector>();
+    for (const int amount : {7, -7, 1480, -1234567890, 11})
+        effector.ShowDamage({1, 0.5f, 0}, amount, DamageState::None);
+    effector.ShowCure({1, 0.5f, 0}, 30);
+    const std::vector<marks::Ink> inks = effector.ShowingInks();
+    const std::vector<engine::WorldText*> texts = effector.GetObject().GetAllInChildren<engine::WorldText>();
+    ASSERT_EQ(inks.size(), 6u);
+    ASSERT_EQ(texts.size(), inks.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const engine::Object& object = texts[i]->GetObject();
+        const std::optional<engine::Rect> own = texts[i]->Ink();
+        ASSERT_TRUE(own) << texts[i]->Text();
+        const Vec2 a(object.LocalToWorld({own->Min(), 0})), b(object.LocalToWorld({own->Max(), 0}));
+        const engine::Rect drawn = engine::Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+        EXPECT_NEAR(glm::distance(inks[i].rect.Min(), drawn.Min()), 0, 1e-4f) << texts[i]->Text();
+        EXPECT_NEAR(glm::distance(inks[i].rect.Max(), drawn.Max()), 0, 1e-4f) << texts[i]->Text();
     }
 }
 

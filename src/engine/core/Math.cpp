@@ -3,6 +3,9 @@
 namespace engine {
 
 Quat FromEuler(Vec3 degrees) {
+    // Most objects are not turned at all: the same quaternion, without the sines.
+    if (degrees == Vec3(0))
+        return Quat(1, 0, 0, 0);
     const Vec3 radians = degrees * DegToRad;
     const Quat roll = glm::angleAxis(radians.z, Vec3(0, 0, 1));
     if (degrees.x == 0 && degrees.y == 0)

@@ -17,6 +17,7 @@ public:
     std::optional<Rect> Ink();
     /// What the glyphs of that text, with their outline and rim or without, would cover in its style.
     std::optional<Rect> InkOf(std::string_view text, bool outlined = false) const;
+    const TextStyle& Style() const { return m_Style; }
 
 private:
     const TextLayout& Layout();

@@ -3,9 +3,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Fields.h"
-#include "engine/tween/Tweens.h"
-
-namespace tween = engine::tween;
+#include "engine/text/Font.h"
+#include "engine/tween/Ease.h"
 
 REGISTER_COMPONENT(DamageEffect);
 
@@ -49,7 +48,26 @@ void DamageEffect::SetBehind(int behind) {
 
 void DamageEffect::FinishOnRealTime() {
     if (IsVisible())
-        m_Sequence.OnRealTime();
+        m_Sequence.isRealTime = true;
+}
+
+void DamageEffect::Advance(float gameDelta, float realDelta) {
+    if (!m_Sequence.isRunning)
+        return;
+    m_Sequence.elapsed += m_Sequence.isRealTime ? realDelta : gameDelta;
+    const bool ended = m_Sequence.elapsed >= TimeShowEffect;
+    const float place = ended ? 1 : float(m_Sequence.elapsed) / TimeShowEffect;
+    // Each curve ends exactly where it was bound.
+    const auto along = [place](engine::Ease ease, auto from, auto to) {
+        const float progress = engine::Eased(ease, place);
+        return progress == 1 ? to : engine::Lerp(from, to, progress);
+    };
+    GetObject().SetLocalPosition(along(engine::Ease::OutCubic, m_Sequence.from, m_Sequence.to));
+    SetAlpha(along(engine::Ease::InCubic, 1.f, 0.f));
+    if (ended) {
+        m_Sequence.isRunning = false;
+        GetObject().SetActive(false);
+    }
 }
 
 void DamageEffect::SetAlpha(float alpha) {
@@ -62,7 +80,7 @@ std::optional<marks::Showing> DamageEffect::Showing() const {
     if (!IsVisible() || !m_Ink)
         return {};
     // As far as its rise has gone: one shown late in a frame starts rising a frame after one shown early in it.
-    return marks::Showing{m_Start, *m_Ink, m_Digit.y, float(m_Sequence.Elapsed()) / TimeShowEffect};
+    return marks::Showing{m_Start, *m_Ink, m_Digit.y, float(m_Sequence.elapsed) / TimeShowEffect};
 }
 
 std::optional<marks::Ink> DamageEffect::InkInWorld() {
@@ -77,7 +95,40 @@ engine::Vec2 DamageEffect::Digit() {
     return m_Digit;
 }
 
-std::optional<engine::Rect> DamageEffect::InkOf(const std::string& text, const engine::SpriteRenderer* mark) const {
+std::optional<engine::Rect> DamageEffect::TextInk(std::string_view text) {
+    if (const int region = int(engine::Font::CurrentRegion()); std::exchange(m_GlyphsRegion, region) != region)
+        m_Glyphs = {};
+    const engine::TextStyle& style = txtDamage->Style();
+    float width = 0;
+    for (const char sign : text) {
+        const size_t index = Signs.find(sign);
+        if (index == Signs.npos)
+            return txtDamage->InkOf(text, true);
+        Glyph& glyph = m_Glyphs[index];
+        if (!std::exchange(glyph.isMeasured, true)) {
+            const std::string_view alone = Signs.substr(index, 1);
+            const engine::TextLayout layout(alone, style, engine::Rect{});
+            const engine::TextLayout::Glyph& laid = layout.Glyphs().front();
+            const std::optional<engine::Rect> ink = txtDamage->InkOf(alone, true);
+            glyph = {ink ? std::optional(ink->Moved({-laid.position.x, 0})) : std::nullopt, laid.advance, true};
+        }
+        width += glyph.advance;
+    }
+    // Side by side on one line, as a layout puts them, which moves each by its pen alone.
+    std::optional<engine::Rect> ink;
+    float pen = (0 - width) * style.align.x;
+    for (const char sign : text) {
+        const Glyph& glyph = m_Glyphs[Signs.find(sign)];
+        if (glyph.ink) {
+            const engine::Rect placed = glyph.ink->Moved({pen, 0});
+            ink = ink ? ink->Union(placed) : placed;
+        }
+        pen += glyph.advance;
+    }
+    return ink;
+}
+
+std::optional<engine::Rect> DamageEffect::InkOf(const std::string& text, const engine::SpriteRenderer* mark) {
     std::optional<engine::Rect> ink;
     const engine::Vec3 origin = GetObject().Position();
     const auto add = [&](const engine::Object& part, std::optional<engine::Rect> own) {
@@ -90,7 +141,7 @@ std::optional<engine::Rect> DamageEffect::InkOf(const std::string& text, const e
         ink = ink ? ink->Union(placed) : placed;
     };
     if (!text.empty())
-        add(txtDamage->GetObject(), txtDamage->InkOf(text, true));
+        add(txtDamage->GetObject(), TextInk(text));
     if (mark)
         add(mark->GetObject(), mark->Ink());
     return ink;
@@ -115,11 +166,6 @@ void DamageEffect::PrepareAnimation(engine::Vec2 xy, std::string text, engine::C
     m_Color = color;
     m_Mark = mark;
     SetAlpha(1);
-    m_Sequence.Kill();
-    m_Sequence =
-        tween::Sequence(this)
-            .Append(tween::Move(object, object.Position() + MoveUp, TimeShowEffect).SetEase(engine::Ease::OutCubic))
-            .Join(tween::Float(this, 1, 0, TimeShowEffect, [this](float alpha) { SetAlpha(alpha); })
-                      .SetEase(engine::Ease::InCubic))
-            .OnComplete([this] { GetObject().SetActive(false); });
+    const engine::Vec3 from = object.LocalPosition(), top = object.Position() + MoveUp;
+    m_Sequence = {.from = from, .to = object.Parent() ? object.Parent()->WorldToLocal(top) : top, .isRunning = true};
 }

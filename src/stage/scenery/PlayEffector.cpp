@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Screen.h"
+#include "engine/tween/Tweens.h"
 #include "stage/scenery/PostEffectRoundHorizon.h"
 
 #include <array>
@@ -44,6 +45,13 @@ void PlayEffector::OnCreated() {
     m_BossDyingEffects.ring.Fill(m_BossDyingEffects.base, GetObject(), CountBossEffect, front);
     m_DamgeEffects.ring.Fill(m_DamgeEffects.base, GetObject(), CountEffect, front);
     m_RangeEffects.ring.Fill(m_RangeEffects.base, GetObject(), CountRangeEffect);
+    // The numbers rise where the tweens play, as long as the effector lives, also while it is inactive.
+    engine::tween::Custom(this, 1, {}).SetEase(engine::Ease::Linear).SetLoops(engine::Tween::Endless).OnUpdate([this] {
+        const float game = engine::DeltaTime(), real = engine::UnscaledDeltaTime();
+        for (const engine::Handle<DamageEffect>& each : m_DamgeEffects.ring.Copies())
+            if (each)
+                each->Advance(game, real);
+    });
 }
 
 void PlayEffector::Burst(Pool<HitEffect>& pool, engine::Vec3 pos) {
@@ -67,16 +75,19 @@ void PlayEffector::Show(engine::Vec3 pos, int amount, std::optional<DamageState>
     const std::vector<engine::Handle<DamageEffect>>& numbers = m_DamgeEffects.ring.Copies();
     if (!g_NumbersShown || numbers.empty() || !numbers[m_DamgeEffects.ring.Index()])
         return;
-    const std::vector<marks::Showing> showing = ShowingMarks();
+    ReadShowingMarks();
     for (const engine::Handle<DamageEffect>& each : numbers)
         if (each)
             each->StepBack();
     DamageEffect& number = *m_DamgeEffects.ring.Next();
-    const marks::Room room{showing, View(pos)};
+    ReadView(pos);
+    // The room borrows the buffers that are kept for the next blow.
+    marks::Room room{m_Showing, std::move(m_View)};
     if (state)
         number.ShowDamge(pos, amount, *state, room);
     else
         number.ShowCure(pos, amount, room);
+    m_View = std::move(room.view);
 }
 
 void PlayEffector::FinishNumbers() {
@@ -106,13 +117,17 @@ std::vector<marks::Ink> PlayEffector::ShowingInks() {
     return inks;
 }
 
-marks::View PlayEffector::View(engine::Vec3 pos) const {
-    if (!PostEffectRoundHorizon::ExistInstance())
-        return {};
-    const PostEffectRoundHorizon& bend = PostEffectRoundHorizon::Instance();
-    const engine::Camera* camera = bend.GetObject().Get<engine::Camera>();
-    if (!camera)
-        return {};
+void PlayEffector::ReadView(engine::Vec3 pos) {
+    marks::View& view = m_View;
+    view.covered.clear();
+    const PostEffectRoundHorizon* bent =
+        PostEffectRoundHorizon::ExistInstance() ? &PostEffectRoundHorizon::Instance() : nullptr;
+    const engine::Camera* camera = bent ? bent->GetObject().Get<engine::Camera>() : nullptr;
+    if (!camera) {
+        view = {.covered = std::move(view.covered)};
+        return;
+    }
+    const PostEffectRoundHorizon& bend = *bent;
     const engine::Vec2 screen = engine::screen::Size();
     const engine::Vec2 eye(camera->GetObject().Position());
     // Where a point of the screen shows the plane, from the camera.
@@ -146,8 +161,9 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
     const float drift = m_Camera.speed * DamageEffect::TimeShowEffect;
     // The view is used at once, while the picture is as it was read.
     const engine::Vec3 low = pos - engine::Vec3(0, 1, 0);
+    const engine::Vec2 lowSeen = bend.WorldToScreenPoint(*camera, low);
     const auto length = [&](engine::Vec3 step) {
-        return glm::distance(bend.WorldToScreenPoint(*camera, low + step), bend.WorldToScreenPoint(*camera, low));
+        return glm::distance(bend.WorldToScreenPoint(*camera, low + step), lowSeen);
     };
     constexpr float Step = 0.1f;
     // Each rectangle that the cover hides, as it lies in the world, bent, and all that it passes over while the camera
@@ -192,22 +208,24 @@ marks::View PlayEffector::View(engine::Vec3 pos) const {
             m_Picture.covered.push_back(engine::Rect::FromCorners(low, high));
         }
     }
-    std::vector<engine::Rect> covered;
     for (const engine::Rect& rect : m_Picture.covered) {
         const engine::Rect at = rect.Moved(eye);
-        covered.push_back(at.Union(at.Moved({drift, 0})));
+        view.covered.push_back(at.Union(at.Moved({drift, 0})));
     }
-    return {m_Picture.sides, eye, drift, top, length({Step, 0, 0}) / length({0, Step, 0}), std::move(covered)};
+    view.sides = m_Picture.sides;
+    view.eye = eye;
+    view.drift = drift;
+    view.top = top;
+    view.narrowing = length({Step, 0, 0}) / length({0, Step, 0});
 }
 
-std::vector<marks::Showing> PlayEffector::ShowingMarks() {
-    std::vector<marks::Showing> showing;
+void PlayEffector::ReadShowingMarks() {
+    m_Showing.clear();
     const std::vector<engine::Handle<DamageEffect>>& numbers = m_DamgeEffects.ring.Copies();
     for (size_t i = 0; i < numbers.size(); ++i)
         if (i != m_DamgeEffects.ring.Index() && numbers[i])
             if (const std::optional<marks::Showing> mark = numbers[i]->Showing())
-                showing.push_back(*mark);
-    return showing;
+                m_Showing.push_back(*mark);
 }
 
 void PlayEffector::ShowRange(engine::Vec3 pos, float rangeScale, engine::Color color) {

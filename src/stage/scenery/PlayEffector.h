@@ -67,11 +67,13 @@ private:
     /// Shows it at once, in front of those on show.
     void Show(engine::Vec3 pos, int amount, std::optional<DamageState> state);
 
-    /// How the stage's camera shows the place about that point: what is in sight, in the world, about its height, how
-    /// narrow the bent picture is a unit below it, lower than any mark from there starts, and what the cover hides.
-    marks::View View(engine::Vec3 pos) const;
-    /// The numbers and marks on show, but for the one that is to be shown next, which the next show takes over.
-    std::vector<marks::Showing> ShowingMarks();
+    /// Reads into `m_View` how the stage's camera shows the place about that point: what is in sight, in the world,
+    /// about its height, how narrow the bent picture is a unit below it, lower than any mark from there starts, and
+    /// what the cover hides.
+    void ReadView(engine::Vec3 pos);
+    /// Reads into `m_Showing` the numbers and marks on show, but for the one that is to be shown next, which the next
+    /// show takes over.
+    void ReadShowingMarks();
 
     Pool<HitEffect> m_HitEffects;
     Pool<HitEffect> m_DyingEffects;
@@ -81,14 +83,19 @@ private:
     engine::Handle<const IStageCover> m_Cover;
     /// What the bent picture showed, in the world and taken from the camera: where three points of the screen showed
     /// the plane, the sides of the sight on each row and its top, and what the cover hid, as it was on the screen when
-    /// last read, at that time, and in the world.
-    mutable struct {
+    /// last read, at that time, and in the world; and the camera's place and drift for the view of the blow shown now.
+    struct {
         std::array<engine::Vec2, 3> probes{};
         std::vector<std::array<engine::Vec2, 2>> sides;
         float top = 0;
         double coverAt = -1;
         std::vector<engine::Rect> onScreen, covered;
+        engine::Vec2 eye{0};
+        float drift = 0;
     } m_Picture;
+    /// Kept from blow to blow, so that reading them makes nothing anew.
+    std::vector<marks::Showing> m_Showing;
+    marks::View m_View;
     /// How fast the stage's camera moves across, from where it was in the last frame.
     struct {
         float x = 0, speed = 0;
