@@ -438,8 +438,8 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
             m_Shows.push_back({mark.key, frame, frame, now, now, mark.alpha, shown, mark.ink->Center()});
             ++m_Figures.shown;
             const auto seenOf = [&](engine::Vec3 at) { return seen(Vec2(camera->WorldToScreen(at))); };
-            // The numbers on show before the first blow was heard are known from the look before it, so each copy new to
-            // the watch shows a blow heard: however faint it begins, it is matched to its blow and judged for that.
+            // The numbers on show before the first blow was heard are known from the look before it, so each copy new
+            // to the watch shows a blow heard: however faint it begins, it is matched to its blow and judged for that.
             if (const std::optional<Heard> heard = TakeBlow(mark.key, frame)) {
                 const PlayEffector::Struck* blow = &heard->blow;
                 m_Shows.back().order = heard->order;
