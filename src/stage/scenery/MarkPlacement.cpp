@@ -318,6 +318,10 @@ std::optional<float> NearestFree(const Ground& ground, Height& height, float x, 
     x = std::clamp(x, row.least, row.most);
     // The covers and the others come each in order of their left sides, so the stretches that they bar come in order
     // of their starts as two runs, taken one by one from the front of either, and only so far as they may matter.
+    // Both lie in one buffer, which finding either may grow: each is taken once both are known.
+    Crossed(ground, height, Covers);
+    if (kind)
+        Crossed(ground, height, *kind);
     const std::span<const uint32_t> covers = Crossed(ground, height, Covers);
     const std::span<const uint32_t> marks = kind ? Crossed(ground, height, *kind) : std::span<const uint32_t>{};
     if (covers.empty() && marks.empty())
