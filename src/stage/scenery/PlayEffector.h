@@ -83,15 +83,13 @@ private:
     engine::Handle<const IStageCover> m_Cover;
     /// What the bent picture showed, in the world and taken from the camera: where three points of the screen showed
     /// the plane, the sides of the sight on each row and its top, and what the cover hid, as it was on the screen when
-    /// last read, at that time, and in the world; and the camera's place and drift for the view of the blow shown now.
+    /// last read, at that time, and in the world.
     struct {
         std::array<engine::Vec2, 3> probes{};
         std::vector<std::array<engine::Vec2, 2>> sides;
         float top = 0;
         double coverAt = -1;
         std::vector<engine::Rect> onScreen, covered;
-        engine::Vec2 eye{0};
-        float drift = 0;
     } m_Picture;
     /// Kept from blow to blow, so that reading them makes nothing anew.
     std::vector<marks::Showing> m_Showing;
