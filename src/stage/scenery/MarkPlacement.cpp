@@ -146,9 +146,13 @@ namespace {
 
 /// How far beyond the edges of a rectangle a place that touches it is put, so that rounding never takes it in.
 constexpr float Touch = 1e-5f;
-/// Of the rows that the covers leave some room on, as many as are looked at, nearest to the mark's own place first: in
-/// a crowd, where there are many and none is clear, farther ones are seldom better and would make each blow slow.
-constexpr size_t MostRows = 24;
+/// Of the rows that the covers leave some room on, as many as are looked at for a clear place, nearest to the mark's own
+/// place first: in a crowd, where there are many and none is clear, farther ones are seldom clear and would make each
+/// blow slow.
+constexpr size_t MostRows = 12;
+/// Of those, as many as are looked at for the place that comes least into the others, where none is clear: where the
+/// nearest rows cross others, the farther ones mostly cross as many.
+constexpr size_t MostCrowdedRows = 6;
 
 /// A stretch of a row, from its first to its last offset.
 using Stretch = std::pair<float, float>;
@@ -572,7 +576,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     kept.rows.clear();
     for (Height& height : kept.byCost)
         if (RowAt(ground, from, within, height)) {
-            if (kept.rows.size() == MostRows)
+            if (kept.rows.size() == MostCrowdedRows)
                 break;
             kept.rows.push_back(&height);
         }
