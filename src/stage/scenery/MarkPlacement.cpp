@@ -284,35 +284,39 @@ float Cost(float y) {
     return y < 0 ? -y * BelowCost : y;
 }
 
-/// Of the kind, the numbers of those that the ink, or its rise for a cover, crosses on the row, in order.
-std::span<const uint32_t> Crossed(const Ground& ground, Height& height, Kind kind) {
+/// Finds, of the kind, those that the ink, or its rise for a cover, crosses on the row, and keeps their numbers.
+void Cross(const Ground& ground, Height& height, Kind kind) {
     const Lane& lane = ground.kept.lanes[kind];
-    if (lane.first.empty())
-        return {};
     std::vector<uint32_t>& crossed = ground.kept.crossed;
     auto& [start, count] = height.crossed[kind];
-    if (!height.isCrossedKnown[kind]) {
-        height.isCrossedKnown[kind] = true;
-        const Rect& ink = kind == Covers ? ground.risen : ground.at;
-        const float low = ink.y + height.y, high = low + ink.height;
-        const size_t all = lane.first.size();
-        size_t& used = ground.kept.crossedUsed;
-        if (crossed.size() < used + all)
-            crossed.resize(2 * (used + all));
-        start = uint32_t(used);
-        // Each is written, and kept only if it is crossed: the test decides no branch.
-        uint32_t* const out = crossed.data() + start;
-        const float* const bottom = lane.bottom.data();
-        const float* const top = lane.top.data();
-        uint32_t kept = 0;
-        for (uint32_t i = 0; i < all; ++i) {
-            out[kept] = i;
-            kept += std::max(low, bottom[i]) < std::min(high, top[i]) ? 1 : 0;
-        }
-        count = kept;
-        used += kept;
+    height.isCrossedKnown[kind] = true;
+    const Rect& ink = kind == Covers ? ground.risen : ground.at;
+    const float low = ink.y + height.y, high = low + ink.height;
+    const size_t all = lane.first.size();
+    size_t& used = ground.kept.crossedUsed;
+    if (crossed.size() < used + all)
+        crossed.resize(2 * (used + all));
+    start = uint32_t(used);
+    // Each is written, and kept only if it is crossed: the test decides no branch.
+    uint32_t* const out = crossed.data() + start;
+    const float* const bottom = lane.bottom.data();
+    const float* const top = lane.top.data();
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < all; ++i) {
+        out[kept] = i;
+        kept += std::max(low, bottom[i]) < std::min(high, top[i]) ? 1 : 0;
     }
-    return {crossed.data() + start, count};
+    count = kept;
+    used += kept;
+}
+
+/// Of the kind, the numbers of those that the ink, or its rise for a cover, crosses on the row, in order: found once
+/// for each row and kind, and asked for again and again.
+std::span<const uint32_t> Crossed(const Ground& ground, Height& height, Kind kind) {
+    if (!height.isCrossedKnown[kind])
+        Cross(ground, height, kind);
+    const auto [start, count] = height.crossed[kind];
+    return {ground.kept.crossed.data() + start, count};
 }
 
 /// Along the row, the place nearest `x` whose ink lies in none of the kind, if one is given, and whose rise passes
