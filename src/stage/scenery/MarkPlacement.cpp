@@ -495,23 +495,34 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     const Rect& risen = ground.risen;
     const float reach = std::max(ReachOfDigits - ReachSpare, 0.f) * digit.x;
 
+    // Only the covers and marks that a place within reach of `from` can touch come in its way.
+    const float within = reach;
+    const auto nearTo = [&](Vec2 from) {
+        const float across = within + at.width, up = within * ground.narrowing + risen.height;
+        return Rect::FromCorners(from - Vec2(across, up), from + Vec2(across, up));
+    };
+    const auto byLeft = [](const Rect& rect) { return rect.Min().x; };
+    const auto takeCovers = [&](const Rect& around) {
+        covers.clear();
+        for (const Rect& cover : view.covered)
+            if (Overlaps(around, cover))
+                covers.push_back(cover);
+        std::ranges::sort(covers, {}, byLeft);
+        kept.lanes[Covers].Take(covers, risen);
+    };
+    Vec2 from = xy;
+    Rect near = nearTo(from);
+    takeCovers(near);
+
     // Where no ink that takes in the blow has room, the reach is measured from the nearest point that has room: the
     // point of the nearest ink that has room that lies nearest the blow. A reach from a blow beyond the edge that only
     // grazes the screen has room in a sliver at the edge, too narrow to keep any two apart.
-    const Rect farthest = Grown(risen, Vec2(Farthest));
-    for (const Rect& cover : view.covered)
-        if (Overlaps(farthest, cover))
-            covers.push_back(cover);
-    const auto byLeft = [](const Rect& rect) { return rect.Min().x; };
-    std::ranges::sort(covers, {}, byLeft);
-    kept.lanes[Covers].Take(covers, risen);
-    Vec2 from = xy;
-    const float within = reach;
     Heights(ground, xy, 0, false);
     if (!std::ranges::any_of(kept.bySweep, [&](float y) {
             Height height{y};
             return RowAt(ground, xy, 0, height) != nullptr;
         })) {
+        takeCovers(Grown(risen, Vec2(Farthest)));
         std::optional<Vec2> nearest;
         float distance = std::numeric_limits<float>::infinity();
         Heights(ground, xy, Farthest, false);
@@ -531,12 +542,10 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
         if (!nearest)
             return {xy, false};
         from = xy + ToNearest(xy, at.Moved(*nearest));
+        near = nearTo(from);
+        takeCovers(near);
     }
 
-    // Only the covers and marks that a place within reach can touch come in its way.
-    const float across = within + at.width, up = within * ground.narrowing + risen.height;
-    const Rect near = Rect::FromCorners(from - Vec2(across, up), from + Vec2(across, up));
-    std::erase_if(covers, [&](const Rect& cover) { return !Overlaps(near, cover); });
     for (const Showing& mark : showing) {
         const Rect sweep = Sweep(mark);
         const float clear = Clearance(digit.y, mark.digit) + Spare;
@@ -548,7 +557,6 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     std::ranges::sort(sweeps, {}, byLeft);
     std::ranges::sort(inks, {}, byLeft);
     kept.crossedUsed = 0;
-    kept.lanes[Covers].Take(covers, risen);
     kept.lanes[Sweeps].Take(sweeps, at);
     kept.lanes[Inks].Take(inks, at);
 
