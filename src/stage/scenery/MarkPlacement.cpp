@@ -147,12 +147,15 @@ namespace {
 /// How far beyond the edges of a rectangle a place that touches it is put, so that rounding never takes it in.
 constexpr float Touch = 1e-5f;
 /// Of the rows that the covers leave some room on, as many as are looked at for a clear place, nearest to the mark's own
-/// place first: in a crowd, where there are many and none is clear, farther ones are seldom clear and would make each
-/// blow slow.
+/// place first: where none of the nearest is clear, farther ones seldom are, and each row tried makes the blow slower.
 constexpr size_t MostRows = 12;
 /// Of those, as many as are looked at for the place that comes least into the others, where none is clear: where the
 /// nearest rows cross others, the farther ones mostly cross as many.
-constexpr size_t MostCrowdedRows = 6;
+constexpr size_t MostLeastRows = 6;
+/// More than so many others near the blow make a crowd, where a clear place is rare and no farther row crosses fewer:
+/// there, as many rows are looked at for either.
+constexpr size_t Crowd = 8;
+constexpr size_t CrowdRows = 4;
 
 /// A stretch of a row, from its first to its last offset.
 using Stretch = std::pair<float, float>;
@@ -567,12 +570,13 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
 
     // The nearest place clear of all, if there is one. A grown sweep holds all of its ink, so a row on which no place
     // is clear of the inks has none clear of the sweeps.
+    const bool isCrowd = sweeps.size() > Crowd;
     std::optional<Vec2> best;
     size_t tried = 0;
     for (Height& height : kept.byCost) {
         if (!height.isBySweep || !RowAt(ground, from, within, height))
             continue;
-        if (tried++ == MostRows || (best && Cost(height.y) >= Cost(*best)))
+        if (tried++ == (isCrowd ? CrowdRows : MostRows) || (best && Cost(height.y) >= Cost(*best)))
             break;
         if (!ClearOfInks(ground, height))
             continue;
@@ -588,7 +592,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     kept.rows.clear();
     for (Height& height : kept.byCost)
         if (RowAt(ground, from, within, height)) {
-            if (kept.rows.size() == MostCrowdedRows)
+            if (kept.rows.size() == (isCrowd ? CrowdRows : MostLeastRows))
                 break;
             kept.rows.push_back(&height);
         }
