@@ -146,8 +146,9 @@ namespace {
 
 /// How far beyond the edges of a rectangle a place that touches it is put, so that rounding never takes it in.
 constexpr float Touch = 1e-5f;
-/// Of the rows that the covers leave some room on, as many as are looked at for a clear place, nearest to the mark's own
-/// place first: where none of the nearest is clear, farther ones seldom are, and each row tried makes the blow slower.
+/// Of the rows that the covers leave some room on, as many as are looked at for a clear place, nearest to the mark's
+/// own place first: where none of the nearest is clear, farther ones seldom are, and each row tried makes the blow
+/// slower.
 constexpr size_t MostRows = 12;
 /// Of those, as many as are looked at for the place that comes least into the others, where none is clear: where the
 /// nearest rows cross others, the farther ones mostly cross as many.
