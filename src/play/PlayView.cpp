@@ -170,15 +170,22 @@ engine::Rect ScreenPlace(const engine::Object& part, const engine::Mat4& canvasF
 /// through so much by what it lies in: a graphic that is clear, or under a clear group, only takes the pointer.
 void AddSeen(const engine::Object& part, float opacity, const engine::Mat4& canvasFromWorld,
              std::optional<engine::Rect>& seen) {
-    opacity *= OpacityOn(part);
+    // Each component is looked at once for what it lets through and whether it paints: the casts were the dearest
+    // part of a walk of the controls.
+    bool isPainted = false;
+    for (const auto& component : part.Components())
+        if (const auto* element = dynamic_cast<const engine::CanvasElement*>(component.get());
+            element && element->IsEnabled()) {
+            opacity *= element->Opacity();
+            if (const auto* graphic = dynamic_cast<const engine::Graphic*>(element); graphic && graphic->Alpha() > 0)
+                isPainted = true;
+        }
     if (opacity <= 0)
         return;
-    for (const auto& component : part.Components())
-        if (const auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
-            graphic && graphic->IsEnabled() && graphic->Alpha() > 0) {
-            const engine::Rect place = ScreenPlace(part, canvasFromWorld);
-            seen = seen ? seen->Union(place) : place;
-        }
+    if (isPainted) {
+        const engine::Rect place = ScreenPlace(part, canvasFromWorld);
+        seen = seen ? seen->Union(place) : place;
+    }
     for (const engine::Object* child : part.Children())
         if (child->IsActive())
             AddSeen(*child, opacity, canvasFromWorld, seen);
