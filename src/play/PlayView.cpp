@@ -142,13 +142,30 @@ bool PlayView::IsAutoMove() const {
 
 namespace {
 
+/// What a component is to a walk of the controls, told by its class. Each class is cast once: casting every component
+/// of every control was the dearest part of the walk.
+struct Kind {
+    const std::type_info* type = nullptr;
+    bool isElement = false, isGraphic = false;
+};
+
+Kind KindOf(const engine::Component& component) {
+    static std::vector<Kind> known;
+    const std::type_info& type = typeid(component);
+    for (const Kind& kind : known)
+        if (kind.type == &type)
+            return kind;
+    return known.emplace_back(&type, dynamic_cast<const engine::CanvasElement*>(&component) != nullptr,
+                              dynamic_cast<const engine::Graphic*>(&component) != nullptr);
+}
+
 /// How much the elements on it let through of what is drawn there.
 float OpacityOn(const engine::Object& object) {
     float opacity = 1;
     for (const auto& component : object.Components())
-        if (const auto* element = dynamic_cast<const engine::CanvasElement*>(component.get());
-            element && element->IsEnabled())
-            opacity *= element->Opacity();
+        if (KindOf(*component).isElement)
+            if (const auto& element = static_cast<const engine::CanvasElement&>(*component); element.IsEnabled())
+                opacity *= element.Opacity();
     return opacity;
 }
 
@@ -170,19 +187,13 @@ engine::Rect ScreenPlace(const engine::Object& part, const engine::Mat4& screenF
 /// through so much by what it lies in: a graphic that is clear, or under a clear group, only takes the pointer.
 void AddSeen(const engine::Object& part, float opacity, const engine::Mat4& screenFromWorld,
              std::optional<engine::Rect>& seen) {
-    // Each component is looked at once for what it lets through and whether it paints: the casts were the dearest
-    // part of a walk of the controls.
-    bool isPainted = false;
-    for (const auto& component : part.Components())
-        if (const auto* element = dynamic_cast<const engine::CanvasElement*>(component.get());
-            element && element->IsEnabled()) {
-            opacity *= element->Opacity();
-            if (const auto* graphic = dynamic_cast<const engine::Graphic*>(element); graphic && graphic->Alpha() > 0)
-                isPainted = true;
-        }
+    opacity *= OpacityOn(part);
     if (opacity <= 0)
         return;
-    if (isPainted) {
+    if (std::ranges::any_of(part.Components(), [](const auto& component) {
+            return KindOf(*component).isGraphic && component->IsEnabled() &&
+                   static_cast<const engine::Graphic&>(*component).Alpha() > 0;
+        })) {
         const engine::Rect place = ScreenPlace(part, screenFromWorld);
         seen = seen ? seen->Union(place) : place;
     }
