@@ -128,9 +128,10 @@ void PlayEffector::ReadView(engine::Vec3 pos) {
     const PostEffectRoundHorizon& bend = *bent;
     const engine::Vec2 eye(camera->GetObject().Position());
     // The camera is put in its place once a frame: the blows of a frame that find it where the first found it, at the
-    // same time and speed, share what that one read, which was much of what each blow cost.
+    // same time and speed, as when a sweep strikes a crowd, share what that one read. A show that failed while it held
+    // the view has taken what the cover hides with it.
     const Reading reading{engine::FrameCount(), engine::GameTime(), eye, m_Camera.speed};
-    if (reading != m_Picture.reading) {
+    if (reading != m_Picture.reading || view.covered.size() != m_Picture.covered.size()) {
         m_Picture.reading = reading;
         ReadPicture(bend, *camera);
     }
