@@ -142,25 +142,42 @@ bool PlayView::IsAutoMove() const {
 
 namespace {
 
+/// What a component is to a walk of the controls, told by its class. Each class is cast once: casting every component
+/// of every control was the dearest part of the walk.
+struct Kind {
+    const std::type_info* type = nullptr;
+    bool isElement = false, isGraphic = false;
+};
+
+Kind KindOf(const engine::Component& component) {
+    static std::vector<Kind> known;
+    const std::type_info& type = typeid(component);
+    for (const Kind& kind : known)
+        if (kind.type == &type)
+            return kind;
+    return known.emplace_back(&type, dynamic_cast<const engine::CanvasElement*>(&component) != nullptr,
+                              dynamic_cast<const engine::Graphic*>(&component) != nullptr);
+}
+
 /// How much the elements on it let through of what is drawn there.
 float OpacityOn(const engine::Object& object) {
     float opacity = 1;
     for (const auto& component : object.Components())
-        if (const auto* element = dynamic_cast<const engine::CanvasElement*>(component.get());
-            element && element->IsEnabled())
-            opacity *= element->Opacity();
+        if (KindOf(*component).isElement)
+            if (const auto& element = static_cast<const engine::CanvasElement&>(*component); element.IsEnabled())
+                opacity *= element.Opacity();
     return opacity;
 }
 
-/// Where a part's rectangle lies on the screen, all four corners of it, given where the canvas is: a card is drawn
-/// turned.
-engine::Rect ScreenPlace(const engine::Object& part, const engine::Mat4& canvasFromWorld) {
-    const engine::Mat4 onCanvas = canvasFromWorld * part.WorldMatrix();
+/// Where a part's rectangle lies on the screen, all four corners of it, given how the world maps onto the screen: a
+/// card is drawn turned.
+engine::Rect ScreenPlace(const engine::Object& part, const engine::Mat4& screenFromWorld) {
+    const engine::Mat4 onScreen = screenFromWorld * part.WorldMatrix();
     const engine::Rect local = part.LocalRect();
     std::optional<engine::Rect> place;
     for (const engine::Vec2 corner :
          {local.Min(), local.Max(), engine::Vec2(local.x, local.Max().y), engine::Vec2(local.Max().x, local.y)}) {
-        const engine::Vec2 at = engine::Canvas::CanvasToScreen(engine::Vec2(onCanvas * engine::Vec4(corner, 0, 1)));
+        const engine::Vec2 at(onScreen * engine::Vec4(corner, 0, 1));
         place = place ? place->Union(engine::Rect::FromCorners(at, at)) : engine::Rect::FromCorners(at, at);
     }
     return *place;
@@ -168,20 +185,21 @@ engine::Rect ScreenPlace(const engine::Object& part, const engine::Mat4& canvasF
 
 /// Adds where each graphic of the part and those within it that is painted lies on the screen, the part itself let
 /// through so much by what it lies in: a graphic that is clear, or under a clear group, only takes the pointer.
-void AddSeen(const engine::Object& part, float opacity, const engine::Mat4& canvasFromWorld,
+void AddSeen(const engine::Object& part, float opacity, const engine::Mat4& screenFromWorld,
              std::optional<engine::Rect>& seen) {
     opacity *= OpacityOn(part);
     if (opacity <= 0)
         return;
-    for (const auto& component : part.Components())
-        if (const auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
-            graphic && graphic->IsEnabled() && graphic->Alpha() > 0) {
-            const engine::Rect place = ScreenPlace(part, canvasFromWorld);
-            seen = seen ? seen->Union(place) : place;
-        }
+    if (std::ranges::any_of(part.Components(), [](const auto& component) {
+            return KindOf(*component).isGraphic && component->IsEnabled() &&
+                   static_cast<const engine::Graphic&>(*component).Alpha() > 0;
+        })) {
+        const engine::Rect place = ScreenPlace(part, screenFromWorld);
+        seen = seen ? seen->Union(place) : place;
+    }
     for (const engine::Object* child : part.Children())
         if (child->IsActive())
-            AddSeen(*child, opacity, canvasFromWorld, seen);
+            AddSeen(*child, opacity, screenFromWorld, seen);
 }
 
 } // namespace
@@ -190,8 +208,14 @@ std::vector<engine::Rect> PlayView::CoveredRects() const {
     const engine::Canvas* canvas = GetObject().GetInParents<engine::Canvas>();
     if (!canvas || !GetObject().IsActiveInHierarchy())
         return {};
-    const engine::Mat4 canvasFromWorld = glm::inverse(canvas->GetObject().WorldMatrix());
-    const auto placeOf = [&](const engine::Object& part) { return ScreenPlace(part, canvasFromWorld); };
+    // The canvas maps onto the screen by a scale and a shift, taken into one matrix with where the canvas lies, since
+    // mapping every corner onto the screen by itself cost as much as all the rest of the walk.
+    const engine::Vec2 origin = engine::Canvas::CanvasToScreen({0, 0}),
+                       scale = engine::Canvas::CanvasToScreen({1, 1}) - origin;
+    const engine::Mat4 screenFromCanvas =
+        glm::scale(glm::translate(engine::Mat4(1), engine::Vec3(origin, 0)), engine::Vec3(scale, 1));
+    const engine::Mat4 screenFromWorld = screenFromCanvas * glm::inverse(canvas->GetObject().WorldMatrix());
+    const auto placeOf = [&](const engine::Object& part) { return ScreenPlace(part, screenFromWorld); };
     std::vector<engine::Rect> rects;
     const auto add = [&](const engine::Object* control) {
         if (!control || !control->IsActiveInHierarchy())
@@ -200,7 +224,7 @@ std::vector<engine::Rect> PlayView::CoveredRects() const {
         for (const engine::Object* at = control->Parent(); at && opacity > 0; at = at->Parent())
             opacity *= OpacityOn(*at);
         std::optional<engine::Rect> covered;
-        AddSeen(*control, opacity, canvasFromWorld, covered);
+        AddSeen(*control, opacity, screenFromWorld, covered);
         if (covered)
             rects.push_back(*covered);
     };

@@ -42,8 +42,9 @@ void DamageEffect::StepBack() {
 void DamageEffect::SetBehind(int behind) {
     m_Behind = behind;
     txtDamage->SetSortingOrder(FrontOrder - 2 * behind);
-    for (engine::SpriteRenderer* each : {imgCritical.Get(), imgMiss.Get(), imgDeath.Get()})
-        each->SetSortingOrder(FrontOrder - 2 * behind - 1);
+    // Only the mark that it shows, which a new show sets first: every blow steps back every copy on show.
+    if (m_Mark)
+        m_Mark->SetSortingOrder(FrontOrder - 2 * behind - 1);
 }
 
 void DamageEffect::FinishOnRealTime() {
@@ -159,12 +160,12 @@ void DamageEffect::PrepareAnimation(engine::Vec2 xy, std::string text, engine::C
     txtDamage->SetText(std::move(text));
     for (engine::SpriteRenderer* each : {imgCritical.Get(), imgMiss.Get(), imgDeath.Get()})
         each->GetObject().SetActive(each == mark);
+    m_Mark = mark;
     SetBehind(0);
     m_Start = xy;
     object.SetPosition({xy, object.Position().z});
 
     m_Color = color;
-    m_Mark = mark;
     SetAlpha(1);
     const engine::Vec3 from = object.LocalPosition(), top = object.Position() + MoveUp;
     m_Sequence = {.from = from, .to = object.Parent() ? object.Parent()->WorldToLocal(top) : top, .isRunning = true};

@@ -76,9 +76,6 @@ void PlayEffector::Show(engine::Vec3 pos, int amount, std::optional<DamageState>
     if (!g_NumbersShown || numbers.empty() || !numbers[m_DamgeEffects.ring.Index()])
         return;
     ReadShowingMarks();
-    for (const engine::Handle<DamageEffect>& each : numbers)
-        if (each)
-            each->StepBack();
     DamageEffect& number = *m_DamgeEffects.ring.Next();
     ReadView(pos);
     // The room borrows the buffers that are kept for the next blow.
@@ -119,21 +116,42 @@ std::vector<marks::Ink> PlayEffector::ShowingInks() {
 
 void PlayEffector::ReadView(engine::Vec3 pos) {
     marks::View& view = m_View;
-    view.covered.clear();
     const PostEffectRoundHorizon* bent =
         PostEffectRoundHorizon::ExistInstance() ? &PostEffectRoundHorizon::Instance() : nullptr;
     const engine::Camera* camera = bent ? bent->GetObject().Get<engine::Camera>() : nullptr;
     if (!camera) {
+        view.covered.clear();
         view = {.covered = std::move(view.covered)};
+        m_Picture.reading = {};
         return;
     }
     const PostEffectRoundHorizon& bend = *bent;
-    const engine::Vec2 screen = engine::screen::Size();
     const engine::Vec2 eye(camera->GetObject().Position());
-    // Where a point of the screen shows the plane, from the camera.
-    const auto fromEye = [&](engine::Vec2 point) {
-        return engine::Vec2(bend.ScreenToWorldPoint(*camera, point)) - eye;
+    // The camera is put in its place once a frame: the blows of a frame that find it where the first found it, at the
+    // same time and speed, as when a sweep strikes a crowd, share what that one read. A show that failed while it held
+    // the view has taken what the cover hides with it.
+    const Reading reading{engine::FrameCount(), engine::GameTime(), eye, m_Camera.speed};
+    if (reading != m_Picture.reading || view.covered.size() != m_Picture.covered.size()) {
+        m_Picture.reading = reading;
+        ReadPicture(bend, *camera);
+    }
+    // The view is used at once, while the picture is as it was read.
+    const engine::Vec3 low = pos - engine::Vec3(0, 1, 0);
+    const engine::Vec2 lowSeen = bend.WorldToScreenPoint(*camera, low);
+    const auto length = [&](engine::Vec3 step) {
+        return glm::distance(bend.WorldToScreenPoint(*camera, low + step), lowSeen);
     };
+    constexpr float Step = 0.1f;
+    view.narrowing = length({Step, 0, 0}) / length({0, Step, 0});
+}
+
+void PlayEffector::ReadPicture(const PostEffectRoundHorizon& bend, const engine::Camera& camera) {
+    marks::View& view = m_View;
+    view.covered.clear();
+    const engine::Vec2 screen = engine::screen::Size();
+    const engine::Vec2 eye(camera.GetObject().Position());
+    // Where a point of the screen shows the plane, from the camera.
+    const auto fromEye = [&](engine::Vec2 point) { return engine::Vec2(bend.ScreenToWorldPoint(camera, point)) - eye; };
     // The camera slides along with a fight without turning, and what the bend shows slides with it: what it showed,
     // from the camera, holds for as long as three points of the screen show the same places from it.
     const std::array probes{fromEye({0, 0}), fromEye(screen), fromEye({screen.x, 0})};
@@ -159,13 +177,6 @@ void PlayEffector::ReadView(engine::Vec3 pos) {
     const float top = m_Picture.top + eye.y;
     // The camera follows the merchant, and what it leaves behind while a mark rises is not in sight at the end.
     const float drift = m_Camera.speed * DamageEffect::TimeShowEffect;
-    // The view is used at once, while the picture is as it was read.
-    const engine::Vec3 low = pos - engine::Vec3(0, 1, 0);
-    const engine::Vec2 lowSeen = bend.WorldToScreenPoint(*camera, low);
-    const auto length = [&](engine::Vec3 step) {
-        return glm::distance(bend.WorldToScreenPoint(*camera, low + step), lowSeen);
-    };
-    constexpr float Step = 0.1f;
     // Each rectangle that the cover hides, as it lies in the world, bent, and all that it passes over while the camera
     // moves on; kept as far beyond it as the sides are within. The bend curves a row of the world on the picture, so
     // the picture of a mark beside it, as wide as a mark may be, reaches below its foot and past its side further out:
@@ -216,16 +227,19 @@ void PlayEffector::ReadView(engine::Vec3 pos) {
     view.eye = eye;
     view.drift = drift;
     view.top = top;
-    view.narrowing = length({Step, 0, 0}) / length({0, Step, 0});
 }
 
 void PlayEffector::ReadShowingMarks() {
     m_Showing.clear();
     const std::vector<engine::Handle<DamageEffect>>& numbers = m_DamgeEffects.ring.Copies();
+    // In the same pass, since a heavy fight keeps them all on show and each look at a copy counts.
     for (size_t i = 0; i < numbers.size(); ++i)
-        if (i != m_DamgeEffects.ring.Index() && numbers[i])
-            if (const std::optional<marks::Showing> mark = numbers[i]->Showing())
-                m_Showing.push_back(*mark);
+        if (DamageEffect* number = numbers[i]) {
+            if (i != m_DamgeEffects.ring.Index())
+                if (const std::optional<marks::Showing> mark = number->Showing())
+                    m_Showing.push_back(*mark);
+            number->StepBack();
+        }
 }
 
 void PlayEffector::ShowRange(engine::Vec3 pos, float rangeScale, engine::Color color) {

@@ -9,6 +9,11 @@
 #include <cstdint>
 #include <functional>
 
+namespace engine {
+class Camera;
+}
+class PostEffectRoundHorizon;
+
 /// The effects of a fight. Each kind comes from a fixed pool whose copies are used in turn, finished or not; a pool
 /// without its base shows nothing.
 class PlayEffector : public engine::Component {
@@ -71,9 +76,20 @@ private:
     /// about its height, how narrow the bent picture is a unit below it, lower than any mark from there starts, and
     /// what the cover hides.
     void ReadView(engine::Vec3 pos);
+    /// Reads into `m_View` all of that but how narrow the picture is, which is the same about every blow.
+    void ReadPicture(const PostEffectRoundHorizon& bend, const engine::Camera& camera);
     /// Reads into `m_Showing` the numbers and marks on show, but for the one that is to be shown next, which the next
-    /// show takes over.
+    /// show takes over, and puts each of them a step further back, behind the one to come.
     void ReadShowingMarks();
+
+    /// When a view is read, and what of the camera it is read for.
+    struct Reading {
+        int64_t frame = -1;
+        double time = -1;
+        engine::Vec2 eye{0};
+        float speed = 0;
+        bool operator==(const Reading&) const = default;
+    };
 
     Pool<HitEffect> m_HitEffects;
     Pool<HitEffect> m_DyingEffects;
@@ -90,6 +106,8 @@ private:
         float top = 0;
         double coverAt = -1;
         std::vector<engine::Rect> onScreen, covered;
+        /// When the view was last read.
+        Reading reading;
     } m_Picture;
     /// Kept from blow to blow, so that reading them makes nothing anew.
     std::vector<marks::Showing> m_Showing;
