@@ -406,8 +406,8 @@ std::array<float, Places> Into(const Ground& ground, Height& height, Kind kind, 
 // of the sight or the reach on its row. So only those rows are tried, and along each the free place nearest the mark's
 // own, found from the stretches that the sweeps and covers passing the row bar.
 /// The heights within `reach` of `from` at which the ink touches a cover or the edge, and, if asked, where it touches
-/// one of the sweeps; and, apart, if asked, those where it touches one of the inks; in no order.
-void Heights(const Ground& ground, Vec2 from, float reach, bool withOthers) {
+/// one of the sweeps; and, apart, if asked too, those where it touches one of the inks; in no order.
+void Heights(const Ground& ground, Vec2 from, float reach, bool withSweeps, bool withInks = false) {
     const Rect &at = ground.at, &risen = ground.risen;
     const float up = reach * ground.narrowing;
     const float lowest = from.y - up - at.Max().y, highest = from.y + up - at.Min().y;
@@ -426,13 +426,16 @@ void Heights(const Ground& ground, Vec2 from, float reach, bool withOthers) {
     }
     if (std::isfinite(ground.view.top))
         add(ground.view.top - risen.Max().y - Touch, bySweep);
-    if (!withOthers)
-        return;
-    for (const auto [kind, ys] : {std::pair(Sweeps, &bySweep), std::pair(Inks, &byInk)})
+    const auto touching = [&](Kind kind, std::vector<float>& ys) {
         for (const Rect& rect : ground.kept.rects[kind]) {
-            add(rect.Min().y - at.Max().y - Touch, *ys);
-            add(rect.Max().y - at.Min().y + Touch, *ys);
+            add(rect.Min().y - at.Max().y - Touch, ys);
+            add(rect.Max().y - at.Min().y + Touch, ys);
         }
+    };
+    if (withSweeps)
+        touching(Sweeps, bySweep);
+    if (withInks)
+        touching(Inks, byInk);
 }
 
 /// The heights, each once, in order up, and again nearest to the mark's own place first: those above and those below,
@@ -565,13 +568,14 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     kept.lanes[Inks].Take(inks, at);
 
     // The rows where the ink touches a sweep, a cover or the edge, and those where it touches only one of the others'
-    // inks, all found at once and looked at in order of their cost.
-    Heights(ground, from, within, true);
+    // inks, all found at once and looked at in order of their cost. In a crowd, the places that touch an ink lie in
+    // others' clearance all the same, and the rows that touch a sweep are as many as are looked at.
+    const bool isCrowd = sweeps.size() > Crowd;
+    Heights(ground, from, within, true, !isCrowd);
     ByCost(kept);
 
     // The nearest place clear of all, if there is one. A grown sweep holds all of its ink, so a row on which no place
     // is clear of the inks has none clear of the sweeps.
-    const bool isCrowd = sweeps.size() > Crowd;
     std::optional<Vec2> best;
     size_t tried = 0;
     for (Height& height : kept.byCost) {
