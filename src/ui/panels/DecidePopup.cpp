@@ -10,13 +10,17 @@ void DecidePopup::Bind(engine::Fields& fields) {
 }
 
 void DecidePopup::OnFirstActive() {
+    // Before the close begins, which may end the show at once.
+    btnDecide->onClick.Add(this, [this] { decision.Raise(); });
     HideOnClick(btnCancel, doneAction, DoneAction::None);
     HideOnClick(pnlPopupArea, doneAction, DoneAction::None);
     HideOnClick(btnDecide, doneAction, DoneAction::Decide);
 }
 
-void DecidePopup::ShowDecide(UIView* parent, engine::Vec3 posUI, engine::Callback<DoneAction> onClose) {
+void DecidePopup::ShowDecide(UIView* parent, engine::Vec3 posUI, engine::Callback<> onDecide,
+                             engine::Callback<DoneAction> onClose) {
     LayoutBoth(*rtAction, posUI);
     doneAction = DoneAction::None;
+    decision.Hold(std::move(onDecide));
     ShowModal(parent, {this, [this, onClose] { onClose(doneAction); }});
 }
