@@ -120,7 +120,6 @@ void HomePresenter::OnCharaTerminate(int64_t characterUId) {
         partyPopup->RefreshParty(characters.CurrentPartyNo(), characters.GetParties());
         partyPopup->RefreshCharacters(characters.GetCharaStatuses(), characters.CountMaxCharacter());
     }
-    charaDetailPopup->Hide();
 }
 
 void HomePresenter::OnShowEquipments(UIView* parent, const CharaStatusPtr& status, DBTCharacter::EquipSlot slot,

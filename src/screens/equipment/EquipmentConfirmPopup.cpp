@@ -19,8 +19,7 @@ void EquipmentConfirmPopup::Bind(engine::Fields& fields) {
 void EquipmentConfirmPopup::OnFirstActive() {
     HideOnClick(btnCancel, doneAction, DoneAction::Cancel);
     HideOnClick(pnlPopupArea, doneAction, DoneAction::Cancel);
-    btnOk->onClick.Add(this, [this] { decision.Raise(); });
-    HideOnClick(btnOk, doneAction, DoneAction::Ok);
+    HideOnClick(btnOk, doneAction, DoneAction::Ok, decision);
 }
 
 void EquipmentConfirmPopup::ShowConfirm(UIView* parent, const DBMMaterial& material, const TalentInfo& talent,

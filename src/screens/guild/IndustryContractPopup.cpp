@@ -22,8 +22,7 @@ void IndustryContractPopup::Bind(engine::Fields& fields) {
 
 void IndustryContractPopup::OnFirstActive() {
     HideOnClick(btnClose, doneAction, DoneAciton::None);
-    btnContract->onClick.Add(this, [this] { decision.Raise(); });
-    HideOnClick(btnContract, doneAction, DoneAciton::Contract);
+    HideOnClick(btnContract, doneAction, DoneAciton::Contract, decision);
 }
 
 void IndustryContractPopup::ShowContract(UIView* parent, int64_t gold, const IndustryInfo& info,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "screens/guild/IndustryPopup.h"
-#include "ui/base/Decision.h"
 
 class IndustryUnlockPanel;
 class UIScrollRect;

@@ -2,7 +2,6 @@
 
 #include "rules/player/MaterialInfo.h"
 #include "rules/world/MapBuildInfo.h"
-#include "ui/base/Decision.h"
 #include "ui/base/UIBasePopup.h"
 
 namespace engine {

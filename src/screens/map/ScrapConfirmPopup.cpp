@@ -17,8 +17,7 @@ void ScrapConfirmPopup::Bind(engine::Fields& fields) {
 void ScrapConfirmPopup::OnFirstActive() {
     HideOnClick(pnlPopupArea, doneAction, DoneAction::None);
     HideOnClick(btnCancel, doneAction, DoneAction::None);
-    btnDecide->onClick.Add(this, [this] { decision.Raise(); });
-    HideOnClick(btnDecide, doneAction, DoneAction::Decide);
+    HideOnClick(btnDecide, doneAction, DoneAction::Decide, decision);
 }
 
 void ScrapConfirmPopup::OnChangeLanguage(AppRes::Language) {

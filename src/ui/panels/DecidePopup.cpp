@@ -10,11 +10,9 @@ void DecidePopup::Bind(engine::Fields& fields) {
 }
 
 void DecidePopup::OnFirstActive() {
-    // Before the close begins, which may end the show at once.
-    btnDecide->onClick.Add(this, [this] { decision.Raise(); });
     HideOnClick(btnCancel, doneAction, DoneAction::None);
     HideOnClick(pnlPopupArea, doneAction, DoneAction::None);
-    HideOnClick(btnDecide, doneAction, DoneAction::Decide);
+    HideOnClick(btnDecide, doneAction, DoneAction::Decide, decision);
 }
 
 void DecidePopup::ShowDecide(UIView* parent, engine::Vec3 posUI, engine::Callback<> onDecide,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/base/Decision.h"
 #include "ui/base/UIBasePopup.h"
 #include "ui/base/UIClickablePanel.h"
 #include "ui/base/UISoundButton.h"
