@@ -189,7 +189,7 @@ private:
     /// Offers the contract, or shows the industry if it has one. Positions are those of the tapped button.
     void OnCheckIndustryContract(engine::Vec3 position, const IndustryInfo& industry);
     void OnContract(const DBMIndustry& industry);
-    /// Its workshop, once the contract's popup has gone.
+    /// The industries, and the workshop of a new contract, once the contract's popup has gone.
     void ShowContracted(engine::Vec3 position, const DBMIndustry& industry);
     void OnShowIndustryDetail(engine::Vec3 position, int64_t gold, const IndustryInfo& industry);
     void OnInvestment(int industryId);

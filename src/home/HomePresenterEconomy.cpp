@@ -73,13 +73,14 @@ void HomePresenter::OnContract(const DBMIndustry& industry) {
     QuestModel::Instance().OnContract();
     DBModel::Instance().Save();
 
-    RefreshIndustries();
     RefreshPlayerStatus();
     if (isLvUp)
         homeView->ShowGuildEnhance(true, {}, {}, {});
 }
 
 void HomePresenter::ShowContracted(engine::Vec3 position, const DBMIndustry& industry) {
+    // Here, with the town no longer locked by the popup, the list's new state can lead the tutorial on.
+    RefreshIndustries();
     const IndustryInfo contracted = IndustryModel::Instance().GetIndustryInfo(industry.industry_id);
     if (industry.IsBuildingKind() || !contracted.IsContracted())
         return;
