@@ -167,7 +167,7 @@ private:
     static bool OnCharaEnhance(int64_t characterUId, int lvCount, engine::Callback<int64_t> onGold);
     void OnCharaMerge(int64_t mainUId, int64_t subUId);
     void OnCharaTerminate(int64_t characterUId);
-    void ShowConfirmEquip(UIView* parent, const MaterialInfo& material,
+    void ShowConfirmEquip(UIView* parent, const MaterialInfo& material, engine::Callback<> onOk,
                           engine::Callback<EquipmentConfirmPopup::DoneAction> onClose);
     /// A material of 0 or less empties the slot.
     void OnEquipMaterial(int64_t characterUId, int materialId, DBTCharacter::EquipSlot slot);
@@ -188,7 +188,9 @@ private:
     // Industries, crafting and selling (HomePresenterEconomy.cpp)
     /// Offers the contract, or shows the industry if it has one. Positions are those of the tapped button.
     void OnCheckIndustryContract(engine::Vec3 position, const IndustryInfo& industry);
-    void OnContract(engine::Vec3 position, const DBMIndustry& industry);
+    void OnContract(const DBMIndustry& industry);
+    /// The industries, and the workshop of a new contract, once the contract's popup has gone.
+    void ShowContracted(engine::Vec3 position, const DBMIndustry& industry);
     void OnShowIndustryDetail(engine::Vec3 position, int64_t gold, const IndustryInfo& industry);
     void OnInvestment(int industryId);
     void OnCraft(const InvestmentInfo& recipe, int count);

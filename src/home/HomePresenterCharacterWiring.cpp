@@ -1,4 +1,5 @@
 #include "data/DBModel.h"
+#include "engine/core/Errors.h"
 #include "home/HomePresenter.h"
 #include "rules/player/CharacterModel.h"
 #include "screens/character/CharaDetailPopup.h"
@@ -105,11 +106,14 @@ void HomePresenter::SetupEventCharaDetail() {
     };
     const auto confirmTerminate = [this](int64_t uid) {
         const int gold = Characters().GetRetireGold(uid);
-        const auto onClose = [this, uid](CharaTerminatePopup::DoneAction answer) {
+        // Dismissed at the yes, so that a game ended while the question closes keeps it; the details close after it.
+        const auto onDecide = [this, uid] { engine::Guarded([&] { OnCharaTerminate(uid); }); };
+        const auto onClose = [this](CharaTerminatePopup::DoneAction answer) {
             if (answer == CharaTerminatePopup::DoneAction::Decide)
-                OnCharaTerminate(uid);
+                charaDetailPopup->Hide();
         };
-        charaTerminatePopup->ShowTerminate(charaDetailPopup, *Characters().GetCharaStatus(uid), gold, {this, onClose});
+        charaTerminatePopup->ShowTerminate(charaDetailPopup, *Characters().GetCharaStatus(uid), gold, {this, onDecide},
+                                           {this, onClose});
     };
     charaDetailPopup->onCharaEnhance = {this, enhance};
     charaDetailPopup->onShowHint = {this, showHint};
@@ -131,15 +135,18 @@ void HomePresenter::SetupEventStorage() {
                                             PausedOpen(this, onClose));
     };
     const auto confirmTakeOut = [this](const CharaStorageInfo& info) {
-        const auto onClose = [this, stored = info.t_character_storage](CharaStorageTakeoutPopup::DoneAction answer) {
-            if (answer != CharaStorageTakeoutPopup::DoneAction::TakeOut)
-                return;
+        // Taken out at the yes, so that a game ended while the question closes keeps it; the list follows after it.
+        const auto onTakeOut = [stored = info.t_character_storage] {
             Characters().TakeOutStorageCharacter(stored.character_id, stored.rarity);
             DBModel::Instance().Save();
-            charaStoragePopup->RefreshCharaStorage(Characters().GetStorageCharacters(), Characters().CountCharacters(),
-                                                   Characters().CountMaxCharacter());
         };
-        charaStorageTakeoutPopup->ShowTakeout(charaStoragePopup, info, {this, onClose});
+        const auto onClose = [this](CharaStorageTakeoutPopup::DoneAction answer) {
+            if (answer == CharaStorageTakeoutPopup::DoneAction::TakeOut)
+                charaStoragePopup->RefreshCharaStorage(Characters().GetStorageCharacters(),
+                                                       Characters().CountCharacters(),
+                                                       Characters().CountMaxCharacter());
+        };
+        charaStorageTakeoutPopup->ShowTakeout(charaStoragePopup, info, {this, onTakeOut}, {this, onClose});
     };
     homeView->onShowCharaStorage = {this, showStorage};
     charaStoragePopup->onConfirmTakeOut = {this, confirmTakeOut};

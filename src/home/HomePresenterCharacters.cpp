@@ -120,7 +120,6 @@ void HomePresenter::OnCharaTerminate(int64_t characterUId) {
         partyPopup->RefreshParty(characters.CurrentPartyNo(), characters.GetParties());
         partyPopup->RefreshCharacters(characters.GetCharaStatuses(), characters.CountMaxCharacter());
     }
-    charaDetailPopup->Hide();
 }
 
 void HomePresenter::OnShowEquipments(UIView* parent, const CharaStatusPtr& status, DBTCharacter::EquipSlot slot,
@@ -136,12 +135,12 @@ void HomePresenter::OnShowEquipments(UIView* parent, const CharaStatusPtr& statu
                                           equipped, held, {this, report});
 }
 
-void HomePresenter::ShowConfirmEquip(UIView* parent, const MaterialInfo& material,
+void HomePresenter::ShowConfirmEquip(UIView* parent, const MaterialInfo& material, engine::Callback<> onOk,
                                      engine::Callback<EquipmentConfirmPopup::DoneAction> onClose) {
     const std::optional<TalentInfo> talent = material.m_material.ToTalentInfo();
     if (!talent)
         throw std::runtime_error("talent not found");
-    equipmentConfirmPopup->ShowConfirm(parent, material.m_material, *talent, std::move(onClose));
+    equipmentConfirmPopup->ShowConfirm(parent, material.m_material, *talent, std::move(onOk), std::move(onClose));
 }
 
 void HomePresenter::OnEquipMaterial(int64_t characterUId, int materialId, DBTCharacter::EquipSlot slot) {

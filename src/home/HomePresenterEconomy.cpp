@@ -1,5 +1,6 @@
 #include "app/Saturate.h"
 #include "data/DBModel.h"
+#include "engine/core/Errors.h"
 #include "home/HomePresenter.h"
 #include "home/town/HomeStage.h"
 #include "rules/player/IndustryModel.h"
@@ -55,30 +56,36 @@ void HomePresenter::OnCheckIndustryContract(engine::Vec3 position, const Industr
         return OnShowIndustryDetail(position, UserGold(), industry);
 
     using Answer = IndustryContractPopup::DoneAciton;
+    // Contracted at the click, so that a game ended while the popup closes keeps it; the workshop opens after that.
+    const auto onContract = [this, master = industry.m_industry] { engine::Guarded([&] { OnContract(master); }); };
     const auto onClose = [this, position, master = industry.m_industry](Answer answer) {
         if (answer == Answer::Contract)
-            OnContract(position, master);
+            ShowContracted(position, master);
     };
-    industryContractPopup->ShowContract(homeView, UserGold(), industry, PausedOpen(this, onClose));
+    industryContractPopup->ShowContract(homeView, UserGold(), industry, {this, onContract}, PausedOpen(this, onClose));
 }
 
-void HomePresenter::OnContract(engine::Vec3 position, const DBMIndustry& industry) {
+void HomePresenter::OnContract(const DBMIndustry& industry) {
     if (!IndustryModel::Instance().Contract(industry.industry_id))
         return;
-    const int64_t gold = UserModel::Instance().ConsumeGold(industry.unlock_cost);
+    UserModel::Instance().ConsumeGold(industry.unlock_cost);
     const bool isLvUp = AddGuildPoints(industry.contract_gp);
     QuestModel::Instance().OnContract();
     DBModel::Instance().Save();
 
-    const IndustryInfo contracted = IndustryModel::Instance().GetIndustryInfo(industry.industry_id);
-    RefreshIndustries();
     RefreshPlayerStatus();
-    if (!industry.IsBuildingKind()) {
-        OnShowIndustryDetail(position, gold, contracted);
-        AddIndustryShop(contracted);
-    }
     if (isLvUp)
         homeView->ShowGuildEnhance(true, {}, {}, {});
+}
+
+void HomePresenter::ShowContracted(engine::Vec3 position, const DBMIndustry& industry) {
+    // Here, with the town no longer locked by the popup, the list's new state can lead the tutorial on.
+    RefreshIndustries();
+    const IndustryInfo contracted = IndustryModel::Instance().GetIndustryInfo(industry.industry_id);
+    if (industry.IsBuildingKind() || !contracted.IsContracted())
+        return;
+    OnShowIndustryDetail(position, UserGold(), contracted);
+    AddIndustryShop(contracted);
 }
 
 void HomePresenter::OnShowIndustryDetail(engine::Vec3 position, int64_t gold, const IndustryInfo& industry) {
@@ -132,11 +139,12 @@ void HomePresenter::OnCraft(const InvestmentInfo& recipe, int count) {
 }
 
 void HomePresenter::OnShowSellMaterial(const MaterialInfo& material, engine::Vec3 position) {
-    const auto onClose = [this, material](int count) {
+    // Sold at the click of decide, so that a game ended while the balloon closes keeps the sale.
+    const auto onSell = [this, material](int count) {
         if (count > 0)
             OnSellMaterial(material, count);
     };
-    materialSellPopup->ShowSellCount(homeView, position, material, {this, onClose});
+    materialSellPopup->ShowSellCount(homeView, position, material, {this, onSell});
 }
 
 void HomePresenter::OnSellMaterial(const MaterialInfo& material, int count) {

@@ -47,11 +47,12 @@ void HomePresenter::SetupEventMap() {
     homeView->onMapAction = {this, [this](engine::Vec3 posUI, const MapAreaInfo& area, const MapAnswer& action) {
                                  RunMapStep(action, [&] { OnMapAction(posUI, area, action); });
                              }};
-    homeView->onShowDecide = {this, [this](engine::Vec3 posUI, const engine::Callback<bool>& onDecide) {
-                                  using Done = DecidePopup::DoneAction;
-                                  const auto onClose = [onDecide](Done done) { onDecide(done == Done::Decide); };
-                                  decidePopup->ShowDecide(homeView, posUI, {this, onClose});
-                              }};
+    homeView->onShowDecide = {
+        this, [this](engine::Vec3 posUI, const engine::Callback<>& onDecide, const engine::Callback<bool>& onAnswer) {
+            using Done = DecidePopup::DoneAction;
+            const auto onClose = [onAnswer](Done done) { onAnswer(done == Done::Decide); };
+            decidePopup->ShowDecide(homeView, posUI, onDecide, {this, onClose});
+        }};
     homeView->onBuildRoad = {this, &HomePresenter::OnBuildRoad};
     homeView->onScrapRoad = {this, &HomePresenter::OnScrapRoad};
     mapActionPopup->onShowHint = {
@@ -136,18 +137,22 @@ void HomePresenter::OnMapAction_Build(engine::Vec3 posUI, const MapAreaInfo& are
     }
 
     const int64_t gold = UserGold();
-    const auto onChoice = [this, action, map, gold](const std::optional<MapBuildInfo>& choice) {
-        const bool canBuild = choice && choice->CanBuilding(gold);
-        const bool isRoad = canBuild && choice->m_build.IsRoad();
-        if (canBuild && !isRoad)
-            engine::Guarded([&] { BuildBuilding(map, *choice); });
+    // A building is made at the click that chooses it, so that a game ended while the popup closes keeps it; a road
+    // waits for its other end. The map is answered once the popup has gone.
+    const auto onBuild = [this, map, gold](const MapBuildInfo& choice) {
+        if (choice.CanBuilding(gold) && !choice.m_build.IsRoad())
+            engine::Guarded([&] { BuildBuilding(map, choice); });
+    };
+    const auto onChoice = [action, gold](const std::optional<MapBuildInfo>& choice) {
+        const bool isRoad = choice && choice->CanBuilding(gold) && choice->m_build.IsRoad();
         action(isRoad ? ActionType::Road : ActionType::Build);
     };
-    mapBuildingPopup->ShowBuilding(
-        homeView, posUI,
-        WorldModel::GetMapBuildInfoInArea(area.area.value().area_type, map.IsBuilded() || map.IsTownMap(),
-                                          !canRoadBuild),
-        gold, MaterialModel::Instance().GetMaterialInfoByKind(DBMMaterial::MaterialKind::BuildMat), {this, onChoice});
+    mapBuildingPopup->ShowBuilding(homeView, posUI,
+                                   WorldModel::GetMapBuildInfoInArea(area.area.value().area_type,
+                                                                     map.IsBuilded() || map.IsTownMap(), !canRoadBuild),
+                                   gold,
+                                   MaterialModel::Instance().GetMaterialInfoByKind(DBMMaterial::MaterialKind::BuildMat),
+                                   {this, onBuild}, {this, onChoice});
 }
 
 void HomePresenter::BuildBuilding(const DBTMap& map, const MapBuildInfo& info) {
@@ -193,12 +198,11 @@ void HomePresenter::OnMapAction_ScrapBuilding(engine::Vec3 posUI, const MapAreaI
         return;
     }
 
-    const auto onClose = [this, action, map = area.map, build](ScrapConfirmPopup::DoneAction done) {
-        if (done == ScrapConfirmPopup::DoneAction::Decide)
-            engine::Guarded([&] { ScrapBuilding(map, *build); });
-        action(ActionType::None);
-    };
-    scrapConfirmPopup->ShowConfirm(homeView, posUI, UserGold(), build->ScrapCost(), {this, onClose});
+    // Pulled down at the yes, so that a game ended while the popup closes keeps it; the map is answered once it has
+    // gone.
+    const auto onDecide = [this, map = area.map, build] { engine::Guarded([&] { ScrapBuilding(map, *build); }); };
+    const auto onClose = [action] { action(ActionType::None); };
+    scrapConfirmPopup->ShowConfirm(homeView, posUI, UserGold(), build->ScrapCost(), {this, onDecide}, {this, onClose});
 }
 
 void HomePresenter::ScrapBuilding(const DBTMap& map, const DBMBuild& build) {

@@ -87,7 +87,7 @@ public:
     engine::Callback<> onShowWorldInfo, onShowLoginBonus, onShowPresent, onShowQuest, onShowWorldSlot, onShowDungeon;
     engine::Callback<const TimeBonusInfo&> onShowTimeBonus;
     engine::Callback<engine::Vec3, const MapAreaInfo&, OnMapActionDone> onMapAction;
-    engine::Callback<engine::Vec3, engine::Callback<bool>> onShowDecide;
+    engine::Callback<engine::Vec3, engine::Callback<>, engine::Callback<bool>> onShowDecide;
     engine::Callback<int, int> onBuildRoad, onScrapRoad;
 
     engine::Callback<> onShowTitleInfo;

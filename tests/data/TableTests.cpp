@@ -74,7 +74,7 @@ TEST(TableCsv, NamesTheLineOfAMistake) {
     }
 }
 
-TEST(PlayerTable, NewRecordsTakeThePlaceFreedLast) {
+TEST(PlayerTable, NewRecordsTakeThePlaceFreedLastUnlessAppended) {
     DBTItemCache table;
     for (const int id : {1, 2, 3, 4})
         table.Upsert({id, 1});
@@ -84,6 +84,13 @@ TEST(PlayerTable, NewRecordsTakeThePlaceFreedLast) {
         table.Upsert({id, 2});
     EXPECT_EQ(Column(table.Records(), &DBTItem::item_id), (Ids{6, 2, 5, 4, 7}));
     EXPECT_EQ(table.Find(2)->count, 2);
+    // An appended record passes over a freed place, and one already there stays where it is.
+    EXPECT_TRUE(table.Delete({6}));
+    table.Append({9, 3});
+    table.Append({5, 3});
+    EXPECT_EQ(Column(table.Records(), &DBTItem::item_id), (Ids{2, 5, 4, 7, 9}));
+    EXPECT_EQ(Column(DBTItemCache().Load(table.Export()).Records(), &DBTItem::item_id), (Ids{2, 5, 4, 7, 9}));
+    EXPECT_EQ(table.Find(5)->count, 3);
 
     EXPECT_FALSE(table.Set({8}) || table.Delete({8}) || table.SetOnlyUnique({8}));
     table.Drop().Upsert({9});

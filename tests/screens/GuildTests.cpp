@@ -61,7 +61,7 @@ TEST_F(GuildScreens, AContractPriceIsRedWhileTheGoldFallsShort) {
     farming.m_industry.unlock_cost = 300;
     farming.isUnlocked = true;
     for (const auto& [gold, isShort] : {std::pair{int64_t{299}, true}, {int64_t{300}, false}, {int64_t{0}, true}}) {
-        The<IndustryContractPopup>().ShowContract(nullptr, gold, farming, {});
+        The<IndustryContractPopup>().ShowContract(nullptr, gold, farming, {}, {});
         Settle();
         const engine::Color tint = At("industryContractPopup/pnlCost/txtValue").Get<engine::Text>()->Tint();
         EXPECT_EQ(tint == AppDef::UIColorNG, isShort) << gold << " gold";
@@ -86,7 +86,7 @@ TEST_F(GuildScreens, BannersQueueOnRealTimeAndALongQueueHurries) {
     EXPECT_FALSE(The<GuildEnhancePanel>().IsVisible());
 }
 
-TEST_F(GuildScreens, ASaleIsReportedOnlyWhenDecided) {
+TEST_F(GuildScreens, ASaleIsReportedAtItsDecisionOnly) {
     std::vector<int> counts;
     for (const bool decides : {false, true}) {
         The<MaterialSellPopup>().ShowSellCount(nullptr, {}, Stock(2, 2'000'000'000),
@@ -98,12 +98,15 @@ TEST_F(GuildScreens, ASaleIsReportedOnlyWhenDecided) {
         if (decides) {
             Tap(At("materialSellPopup/btnDecide"));
             runtime.Run(0.15f);
+            // Before the balloon has gone, so that a game ended while it closes keeps the sale.
+            EXPECT_TRUE(The<MaterialSellPopup>().IsVisible());
+            EXPECT_EQ(counts, std::vector{2});
         }
         // After a decision this tap falls into the closing of the balloon.
         Tap(At("materialSellPopup"), {0, -100});
         Settle();
     }
-    EXPECT_EQ(counts, (std::vector{0, 2}));
+    EXPECT_EQ(counts, std::vector{2});
 }
 
 TEST_F(GuildScreens, AMaterialsBalloonShowsFiveAreasAtMostAndShrinksWithoutThem) {

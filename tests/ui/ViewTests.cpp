@@ -171,7 +171,7 @@ TEST_F(Views, PopupsFollowTheirCurves) {
 }
 
 TEST_F(Views, PlacedBoxesAreHeldOnTheScreen) {
-    The<DecidePopup>("decidePopup").ShowDecide(nullptr, {500, -500, 0}, {});
+    The<DecidePopup>("decidePopup").ShowDecide(nullptr, {500, -500, 0}, {}, {});
     const engine::Object& box = At("decidePopup/rtAction");
     EXPECT_EQ(engine::Vec2(box.LocalPosition()), engine::Vec2(90 - box.Size().x / 2, box.Size().y / 2 - 160));
 

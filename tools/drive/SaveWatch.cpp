@@ -4,10 +4,12 @@
 #include "data/AppModel.h"
 #include "data/DBModel.h"
 #include "data/PlayerTables.h"
+#include "data/player/DBTParty.h"
 #include "engine/core/Value.h"
 #include "engine/platform/Platform.h"
 #include "home/HomePresenter.h"
 #include "rules/player/CharacterModel.h"
+#include "rules/player/PartyInfo.h"
 #include "rules/player/UserModel.h"
 #include "rules/progress/QuestModel.h"
 #include "rules/world/WorldModel.h"
@@ -16,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 // Holds the town to its promise that what the player did there is on disk at once: twice a second while the
@@ -75,6 +78,38 @@ bool IsTownIdle() {
     return active == &HomePresenter::Instance() && active->LoadProgress() >= 1;
 }
 
+/// The order of each party: what the player sees, as the character model holds it, against what a start reads from the
+/// files, the party's rows in the order of the table, of which it takes the first few. The rows alone would not tell:
+/// a table written back in its own order matches the file however the party stands.
+constexpr const char* PartyOrder = "party order";
+
+std::string PartyOrderInMemory() {
+    Value::Map parties;
+    for (const PartyInfo& party : CharacterModel::Instance().GetParties()) {
+        Value::Array uids;
+        for (const CharaStatusPtr& member : party.members())
+            uids.emplace_back(member->CharacterUId());
+        parties.emplace_back(std::to_string(party.PartyNo()), std::move(uids));
+    }
+    return Value(std::move(parties)).ToJson();
+}
+
+std::string PartyOrderOnDisk(const std::string& rowsJson) {
+    Value::Map parties;
+    for (int partyNo = DBTParty::StartPartyNo; partyNo < DBTParty::StartPartyNo + DBTParty::MaxParties; ++partyNo)
+        parties.emplace_back(std::to_string(partyNo), Value::Array());
+    const Value rows = Value::Parse(rowsJson);
+    for (const Value& row : rows.AsArray()) {
+        const Value* partyNo = row.Find("party_no");
+        const Value* uid = row.Find("character_uid");
+        const auto party =
+            std::ranges::find(parties, partyNo ? std::to_string(partyNo->AsInt()) : "", &Value::Member::first);
+        if (uid && party != parties.end() && std::ssize(party->second.AsArray()) < DBTParty::MaxPartyMembers)
+            party->second.AsArray().emplace_back(uid->AsInt64());
+    }
+    return Value(std::move(parties)).ToJson();
+}
+
 /// What a save would write now: the working copies of the user, the guards and the world written back, as the save of
 /// the whole player does, into the tables, which are then put back as they were, so that a save that forgets to
 /// write them back still fails here.
@@ -92,6 +127,7 @@ Members InMemory() {
     ForEachField(db.Player(),
                  [&](std::string_view name, const auto& table) { members[std::string(name)] = table.Export(); });
     db.Player() = std::move(before);
+    members[PartyOrder] = PartyOrderInMemory();
     return members;
 }
 
@@ -287,6 +323,8 @@ private:
         for (const auto& [member, value] : save.AsMap())
             m_DiskMembers[member] =
                 member.starts_with("t_") && value.IsString() ? Base64::Decode(value.AsString()) : value.ToJson();
+        m_DiskMembers[PartyOrder] =
+            PartyOrderOnDisk(m_DiskMembers.contains("t_party") ? m_DiskMembers["t_party"] : "[]");
     }
 
     const Value& DiskMember(const std::string& member) {

@@ -10,7 +10,7 @@
 /// with `Upsert`.
 ///
 /// Records keep their place. A deleted record frees its place, and a new one takes the place freed last, or else goes
-/// to the end. The player sees this order, in a party for instance.
+/// to the end; one that is appended always goes to the end. The player sees this order, and a load gives it back.
 ///
 /// The members are compiled once, in PlayerTables.cpp, so that including a record costs little.
 template <class K, ICache<K> V>
@@ -34,6 +34,9 @@ public:
     /// Replaces the one record of the table, whatever its key; false unless there is exactly one.
     bool SetOnlyUnique(const V& value);
     void Upsert(const V& value);
+    /// The same, but a new record goes after all the others, never into a freed place: for a table whose order is the
+    /// player's, as a party's, which must come back from a load as it was put together.
+    void Append(const V& value);
     /// Removes the record with the same key; false when there is none.
     bool Delete(const V& value);
     CacheTable& Drop();

@@ -73,6 +73,15 @@ void CacheTable<K, V>::Upsert(const V& value) {
 }
 
 template <class K, ICache<K> V>
+void CacheTable<K, V>::Append(const V& value) {
+    if (Set(value))
+        return;
+    m_PlaceOfKey.emplace(value.ToKey(), m_Places.size());
+    m_Places.emplace_back(value);
+    ++m_Changes;
+}
+
+template <class K, ICache<K> V>
 bool CacheTable<K, V>::Delete(const V& value) {
     const auto found = m_PlaceOfKey.find(value.ToKey());
     if (found == m_PlaceOfKey.end())

@@ -23,13 +23,11 @@ void WorldMapPanel::OnFirstActive() {
 
 WorldMap::OnEndPath WorldMapPanel::ConfirmPath(const engine::Callback<int, int>& onDecided) {
     return {this, [this, &onDecided](engine::Vec3 posUI, int fromNo, int toNo, engine::Callback<bool> answer) {
-                const auto onDecision = [&onDecided, fromNo, toNo, answer](bool isDecided) {
-                    // Time stands still until the map has its answer, so an error must not keep it back.
-                    if (isDecided)
-                        engine::Guarded([&] { onDecided(fromNo, toNo); });
-                    answer(isDecided);
-                };
-                onShowDecide(posUI, {this, onDecision});
+                // The road is made at the yes, so that a game ended while the question closes keeps it, and the map
+                // is answered once the question has gone. Time stands still until then, so an error must not keep
+                // the answer back.
+                const auto onDecide = [&onDecided, fromNo, toNo] { engine::Guarded([&] { onDecided(fromNo, toNo); }); };
+                onShowDecide(posUI, {this, onDecide}, std::move(answer));
             }};
 }
 

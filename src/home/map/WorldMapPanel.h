@@ -11,7 +11,7 @@ class WorldMapPanel : public UIAlphaPanel {
 public:
     // Positions are canvas units from the centre. The map waits for the answers to the first two.
     engine::Callback<engine::Vec3, const MapAreaInfo&, engine::Callback<WorldMap::ActionType>> onMapAction;
-    engine::Callback<engine::Vec3, engine::Callback<bool>> onShowDecide;
+    engine::Callback<engine::Vec3, engine::Callback<>, engine::Callback<bool>> onShowDecide;
     engine::Callback<int, int> onBuildRoad, onScrapRoad;
 
     void Bind(engine::Fields& fields) override;

@@ -47,7 +47,8 @@ bool CharacterModel::SetPartyMember(int partyNo, int64_t characterUId) {
     const auto party = GetParty(partyNo);
     if (!party || party->MemberCount() >= DBTParty::MaxPartyMembers)
         return false;
-    PartyRows().Upsert(GetPreparedPartyMember(partyNo, characterUId));
+    // After every other row, so that the party is read back in the order in which it was put together.
+    PartyRows().Append(GetPreparedPartyMember(partyNo, characterUId));
     if (const CharaStatusPtr status = GetCharaStatus(characterUId))
         party->m_Members->push_back(status);
     RefreshCurrentPartyMember();

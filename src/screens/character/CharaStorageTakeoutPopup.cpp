@@ -14,13 +14,14 @@ void CharaStorageTakeoutPopup::Bind(engine::Fields& fields) {
 }
 
 void CharaStorageTakeoutPopup::OnFirstActive() {
-    HideOnClick(btnDecide, doneAction, DoneAction::TakeOut);
+    HideOnClick(btnDecide, doneAction, DoneAction::TakeOut, decision);
     HideOnClick(btnClose, doneAction, DoneAction::None);
 }
 
-void CharaStorageTakeoutPopup::ShowTakeout(UIView* parent, const CharaStorageInfo& info,
+void CharaStorageTakeoutPopup::ShowTakeout(UIView* parent, const CharaStorageInfo& info, engine::Callback<> onTakeOut,
                                            engine::Callback<DoneAction> onClose) {
     doneAction = DoneAction::None;
+    decision.Hold(std::move(onTakeOut));
     lblName->SetText(AppText::GetStr(info.m_character.name_key));
     lblInfo->SetText(AppText::GetStr(info.m_character.info_key));
     CharaDisplay::ShowIcon(*pnlChara, info.m_character, info.t_character_storage.rarity);

@@ -14,13 +14,14 @@ void CharaTerminatePopup::Bind(engine::Fields& fields) {
 }
 
 void CharaTerminatePopup::OnFirstActive() {
-    HideOnClick(btnDecide, doneAction, DoneAction::Decide);
+    HideOnClick(btnDecide, doneAction, DoneAction::Decide, decision);
     HideOnClick(btnClose, doneAction, DoneAction::None);
 }
 
 void CharaTerminatePopup::ShowTerminate(UIView* parent, const CharaStatus& status, int gold,
-                                        engine::Callback<DoneAction> onClose) {
+                                        engine::Callback<> onDecide, engine::Callback<DoneAction> onClose) {
     doneAction = DoneAction::None;
+    decision.Hold(std::move(onDecide));
     CharaDisplay::ShowIcon(*pnlChara, status);
     lblGold->SetText(FormatText(AppDef::FormatNumber, gold));
     ShowModal(parent, {this, [this, onClose] { onClose(doneAction); }});

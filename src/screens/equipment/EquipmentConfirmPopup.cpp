@@ -19,12 +19,13 @@ void EquipmentConfirmPopup::Bind(engine::Fields& fields) {
 void EquipmentConfirmPopup::OnFirstActive() {
     HideOnClick(btnCancel, doneAction, DoneAction::Cancel);
     HideOnClick(pnlPopupArea, doneAction, DoneAction::Cancel);
-    HideOnClick(btnOk, doneAction, DoneAction::Ok);
+    HideOnClick(btnOk, doneAction, DoneAction::Ok, decision);
 }
 
 void EquipmentConfirmPopup::ShowConfirm(UIView* parent, const DBMMaterial& material, const TalentInfo& talent,
-                                        engine::Callback<DoneAction> onClose) {
+                                        engine::Callback<> onOk, engine::Callback<DoneAction> onClose) {
     doneAction = DoneAction::Cancel;
+    decision.Hold(std::move(onOk));
     lblMesasge->SetText(AppRes::ToTextNoBreak(AppRes::Str::msg_do_equip));
     lblNameCaption->SetText(AppText::GetStr(material.name_key));
     imgIcon->SetSprite(ResManager::GetMatIcon(material.icon_key));

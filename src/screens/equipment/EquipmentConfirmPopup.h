@@ -7,13 +7,14 @@ class UIClickablePanel;
 struct DBMMaterial;
 struct TalentInfo;
 
-/// Shows a piece of equipment with its talent, and asks whether to put it on. A tap outside cancels.
+/// Shows a piece of equipment with its talent, and asks whether to put it on. A tap outside cancels. OK raises `onOk`
+/// at its click; the answer is reported once, either way, after the popup has closed.
 class EquipmentConfirmPopup : public UIBasePopup {
 public:
     enum class DoneAction { Cancel, Ok };
 
     void Bind(engine::Fields& fields) override;
-    void ShowConfirm(UIView* parent, const DBMMaterial& material, const TalentInfo& talent,
+    void ShowConfirm(UIView* parent, const DBMMaterial& material, const TalentInfo& talent, engine::Callback<> onOk,
                      engine::Callback<DoneAction> onClose);
 
 protected:
@@ -25,4 +26,5 @@ private:
     engine::Handle<UISoundButton> btnCancel, btnOk;
     engine::Handle<UIClickablePanel> pnlPopupArea;
     DoneAction doneAction = DoneAction::Cancel;
+    Decision<> decision;
 };

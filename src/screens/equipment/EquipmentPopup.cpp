@@ -45,15 +45,21 @@ EquipmentButton& EquipmentPopup::AddEquipment(const DBMMaterial& material, Equip
 }
 
 void EquipmentPopup::Confirm(const MaterialInfo& info, EquipSlot slot) {
-    const auto onAnswer = [this, id = info.m_material.material_id, slot](EquipmentConfirmPopup::DoneAction answer) {
+    // Put on at the yes, so that a game ended while the question closes keeps it; this popup closes after the question.
+    const auto onOk = [this, id = info.m_material.material_id, slot] { PutOn(id, slot); };
+    const auto onAnswer = [this](EquipmentConfirmPopup::DoneAction answer) {
         if (answer == EquipmentConfirmPopup::DoneAction::Ok)
-            Equip(id, slot);
+            Hide();
     };
-    onConfirmEquip(info, {this, onAnswer});
+    onConfirmEquip(info, {this, onOk}, {this, onAnswer});
+}
+
+void EquipmentPopup::PutOn(int materialId, EquipSlot slot) {
+    onEquipMaterial(m_CharacterUId, materialId, slot);
+    doneAction = DoneAction::Modify;
 }
 
 void EquipmentPopup::Equip(int materialId, EquipSlot slot) {
-    onEquipMaterial(m_CharacterUId, materialId, slot);
-    doneAction = DoneAction::Modify;
+    PutOn(materialId, slot);
     Hide();
 }

@@ -20,7 +20,9 @@ public:
 
     /// With the character's uid, the material or 0 to empty the slot, and the slot.
     engine::Callback<int64_t, int, EquipSlot> onEquipMaterial;
-    engine::Callback<const MaterialInfo&, engine::Callback<EquipmentConfirmPopup::DoneAction>> onConfirmEquip;
+    /// Asks whether to put it on: the first callback is raised at the yes, the second once the question has closed.
+    engine::Callback<const MaterialInfo&, engine::Callback<>, engine::Callback<EquipmentConfirmPopup::DoneAction>>
+        onConfirmEquip;
 
 protected:
     void OnFirstActive() override { HideOnClick(btnClose); }
@@ -30,6 +32,8 @@ private:
                            const std::optional<DBMMaterial>& equipped);
     EquipmentButton& AddEquipment(const DBMMaterial& material, EquipmentButton::IconKind kind);
     void Confirm(const MaterialInfo& info, EquipSlot slot);
+    void PutOn(int materialId, EquipSlot slot);
+    /// Puts on, and closes.
     void Equip(int materialId, EquipSlot slot);
 
     engine::Handle<UISoundButton> btnClose;

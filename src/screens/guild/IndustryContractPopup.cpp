@@ -22,12 +22,13 @@ void IndustryContractPopup::Bind(engine::Fields& fields) {
 
 void IndustryContractPopup::OnFirstActive() {
     HideOnClick(btnClose, doneAction, DoneAciton::None);
-    HideOnClick(btnContract, doneAction, DoneAciton::Contract);
+    HideOnClick(btnContract, doneAction, DoneAciton::Contract, decision);
 }
 
 void IndustryContractPopup::ShowContract(UIView* parent, int64_t gold, const IndustryInfo& info,
-                                         engine::Callback<DoneAciton> onClose) {
+                                         engine::Callback<> onContract, engine::Callback<DoneAciton> onClose) {
     doneAction = DoneAciton::None;
+    decision.Hold(std::move(onContract));
     SetHeading(info);
     lblCost->SetText(FormatText(AppDef::FormatXNumber, info.m_industry.unlock_cost));
     lblCost->SetTint(gold < info.m_industry.unlock_cost ? AppDef::UIColorNG : AppDef::UIColorOK);

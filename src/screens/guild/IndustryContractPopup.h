@@ -6,7 +6,8 @@ class IndustryUnlockPanel;
 class UIScrollRect;
 class UISoundButton;
 
-/// Offers an industry that is not contracted yet, with its price and conditions. Reports once, after it has closed.
+/// Offers an industry that is not contracted yet, with its price and conditions. The contract's click raises
+/// `onContract`; the answer is reported once, either way, after the popup has closed.
 class IndustryContractPopup : public IndustryPopup {
 public:
     enum class DoneAciton { None, Contract };
@@ -15,7 +16,8 @@ public:
     static std::string GetUnlockCondition(const IndustryUnlockInfo& condition);
 
     void Bind(engine::Fields& fields) override;
-    void ShowContract(UIView* parent, int64_t gold, const IndustryInfo& info, engine::Callback<DoneAciton> onClose);
+    void ShowContract(UIView* parent, int64_t gold, const IndustryInfo& info, engine::Callback<> onContract,
+                      engine::Callback<DoneAciton> onClose);
 
 protected:
     void OnFirstActive() override;
@@ -31,4 +33,5 @@ private:
     engine::Handle<UISoundButton> btnClose;
     RowList<IndustryUnlockPanel> m_ConditionPanelList;
     DoneAciton doneAction = DoneAciton::None;
+    Decision<> decision;
 };

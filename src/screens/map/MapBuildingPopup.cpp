@@ -23,7 +23,8 @@ void MapBuildingPopup::OnFirstActive() {
 
 void MapBuildingPopup::ShowBuilding(UIView* parent, engine::Vec3 posUI, const std::vector<MapBuildInfo>& buildInfos,
                                     int64_t gold, const std::vector<MaterialInfo>& materials,
-                                    engine::Callback<const std::optional<MapBuildInfo>&> onBuild) {
+                                    engine::Callback<const MapBuildInfo&> onBuild,
+                                    engine::Callback<const std::optional<MapBuildInfo>&> onClose) {
     LayoutVertical(*rtAction, posUI);
     RebuildRows(btnBuildBase, m_BuildButtons, buildInfos, [&](MapBuildingButton& button, const MapBuildInfo& info) {
         button.SetMapBuilding(info, gold, false);
@@ -31,7 +32,8 @@ void MapBuildingPopup::ShowBuilding(UIView* parent, engine::Vec3 posUI, const st
     });
     scrBuilding->ToScrollLeft();
     ShowStock(materials);
-    ShowModal(parent, {this, [this, onBuild] { onBuild(std::exchange(selectedBuildInfo, std::nullopt)); }});
+    decision.Hold(std::move(onBuild));
+    ShowModal(parent, {this, [this, onClose] { onClose(std::exchange(selectedBuildInfo, std::nullopt)); }});
     TutorialManager::Instance().ExplainIfDue(TutorialStep::Tuto_Build01, TutorialInfo::VAlign::Center);
 }
 
@@ -56,5 +58,7 @@ void MapBuildingPopup::OnClickBuilding(const MapBuildingButton& button) {
         return;
     }
     selectedBuildInfo = button.BuildInfo();
+    if (selectedBuildInfo)
+        decision.Raise(*selectedBuildInfo);
     Hide();
 }

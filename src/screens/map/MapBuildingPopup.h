@@ -12,8 +12,8 @@ class MapBuildingButton;
 class UIClickablePanel;
 class UIScrollRect;
 
-/// Offers what can be built on a cell, above the player's stock of building materials. Reports the choice, or none,
-/// after it has closed.
+/// Offers what can be built on a cell, above the player's stock of building materials. The click that chooses raises
+/// `onBuild` with the choice; the choice, or none, is reported once more after the popup has closed.
 class MapBuildingPopup : public UIBaseLayoutPopup {
 public:
     /// A locked building was tapped: its button's world position, and what unlocks it.
@@ -21,8 +21,8 @@ public:
 
     void Bind(engine::Fields& fields) override;
     void ShowBuilding(UIView* parent, engine::Vec3 posUI, const std::vector<MapBuildInfo>& buildInfos, int64_t gold,
-                      const std::vector<MaterialInfo>& materials,
-                      engine::Callback<const std::optional<MapBuildInfo>&> onBuild);
+                      const std::vector<MaterialInfo>& materials, engine::Callback<const MapBuildInfo&> onBuild,
+                      engine::Callback<const std::optional<MapBuildInfo>&> onClose);
 
 protected:
     void OnFirstActive() override;
@@ -41,4 +41,5 @@ private:
     RowList<MapBuildingButton> m_BuildButtons;
     RowList<IconPanel> m_MaterialPanelList;
     std::optional<MapBuildInfo> selectedBuildInfo;
+    Decision<const MapBuildInfo&> decision;
 };

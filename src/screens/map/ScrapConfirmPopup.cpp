@@ -17,7 +17,7 @@ void ScrapConfirmPopup::Bind(engine::Fields& fields) {
 void ScrapConfirmPopup::OnFirstActive() {
     HideOnClick(pnlPopupArea, doneAction, DoneAction::None);
     HideOnClick(btnCancel, doneAction, DoneAction::None);
-    HideOnClick(btnDecide, doneAction, DoneAction::Decide);
+    HideOnClick(btnDecide, doneAction, DoneAction::Decide, decision);
 }
 
 void ScrapConfirmPopup::OnChangeLanguage(AppRes::Language) {
@@ -25,11 +25,12 @@ void ScrapConfirmPopup::OnChangeLanguage(AppRes::Language) {
 }
 
 void ScrapConfirmPopup::ShowConfirm(UIView* parent, engine::Vec3 posUI, int64_t gold, int cost,
-                                    engine::Callback<DoneAction> onClose) {
+                                    engine::Callback<> onDecide, engine::Callback<DoneAction> onClose) {
     LayoutBoth(*rtAction, posUI);
     btnDecide->SetIsInteractable(gold >= cost);
     pnlCost->label()->SetText(FormatText(AppDef::FormatNumber, cost));
     ColorAmount(*pnlCost->label(), gold >= cost);
     doneAction = DoneAction::None;
+    decision.Hold(std::move(onDecide));
     ShowModal(parent, {this, [this, onClose] { onClose(doneAction); }});
 }

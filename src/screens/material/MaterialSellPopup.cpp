@@ -15,22 +15,22 @@ void MaterialSellPopup::Bind(engine::Fields& fields) {
 }
 
 void MaterialSellPopup::SetupEvent() {
-    HideOnClick(pnlPopupArea, doneAction, DoneAction::None);
-    HideOnClick(btnDecide, doneAction, DoneAction::Decide);
+    HideOnClick(pnlPopupArea);
+    btnDecide->onClick.Add(this, [this] { decision.Raise(countSelector->Count()); });
+    HideOnClick(btnDecide);
     countSelector->onChange.Add(this, &MaterialSellPopup::ShowCount);
 }
 
 void MaterialSellPopup::ShowSellCount(UIView* parent, engine::Vec3 posWorldUI, const MaterialInfo& info,
-                                      engine::Callback<int> onClose) {
+                                      engine::Callback<int> onSell) {
     LayoutFukidasi(GetUIPos(posWorldUI));
-    doneAction = DoneAction::None;
+    decision.Hold(std::move(onSell));
     SellCoin = info.m_material.sell_coin;
     SellGuildPoint = info.m_material.sell_gp;
     countSelector->Reset(CountSelector::MinCount, info.HaveCount());
     ShowCount(countSelector->Count());
     lblName->SetText(AppText::GetStr(info.m_material.name_key));
-    ShowModal(parent,
-              {this, [this, onClose] { onClose(doneAction == DoneAction::Decide ? countSelector->Count() : 0); }});
+    ShowModal(parent);
 }
 
 void MaterialSellPopup::ShowCount(int count) {

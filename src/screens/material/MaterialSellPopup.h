@@ -2,19 +2,17 @@
 
 #include "rules/player/MaterialInfo.h"
 #include "screens/hint/HintPopup.h"
+#include "ui/base/Decision.h"
 
 class CountSelector;
 class UISoundButton;
 
-/// The balloon in which the player chooses how many of a material to sell. Reports once, after it has closed.
+/// The balloon in which the player chooses how many of a material to sell.
 class MaterialSellPopup : public HintPopup {
 public:
-    enum class DoneAction { None, Decide };
-
     void Bind(engine::Fields& fields) override;
-    /// Points at a world position. `onClose` is given the count, which is 0 unless the player has decided.
-    void ShowSellCount(UIView* parent, engine::Vec3 posWorldUI, const MaterialInfo& info,
-                       engine::Callback<int> onClose);
+    /// Points at a world position. `onSell` is given the count at the click of decide, and is not raised otherwise.
+    void ShowSellCount(UIView* parent, engine::Vec3 posWorldUI, const MaterialInfo& info, engine::Callback<int> onSell);
 
 protected:
     void SetupEvent() override;
@@ -28,7 +26,7 @@ private:
     engine::Handle<engine::Text> lblGold;
     engine::Handle<engine::Text> lblGp;
     engine::Handle<engine::Text> lblName;
-    DoneAction doneAction = DoneAction::None;
+    Decision<int> decision;
     /// For each piece.
     int SellCoin = 0;
     int SellGuildPoint = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/base/Decision.h"
 #include "ui/base/ILocale.h"
 #include "ui/base/Rows.h"
 #include "ui/base/UIView.h"
@@ -51,6 +52,13 @@ protected:
         if (control)
             control->onClick.Add(this, [&member, answer] { member = answer; });
         HideOnClick(control);
+    }
+    /// The same, raising `decision` at the click, before the close begins, which may end the show at once.
+    template <class Control, class Answer>
+    void HideOnClick(const engine::Handle<Control>& control, Answer& member, Answer answer, Decision<>& decision) {
+        if (control)
+            control->onClick.Add(this, [&decision] { decision.Raise(); });
+        HideOnClick(control, member, answer);
     }
 
     engine::Vec3 scaleBackup{1};
