@@ -223,6 +223,8 @@ struct Buffers {
     std::vector<Height*> rows;
     /// The sight of each band of rows asked for so far: most are asked for many times.
     std::vector<std::pair<int, std::optional<Stretch>>> sights;
+    /// Whether the picture shows, on every row, all that the places tried for now may take: then its sides bar none.
+    bool isAllInSight = false;
     /// Where the picture's sides were last looked at: any will do, and the last is near.
     std::array<size_t, 6> sightRows{};
 };
@@ -254,7 +256,7 @@ Vec2 ToNearest(Vec2 from, const Rect& rect) {
 std::optional<Stretch> InSight(const Ground& ground, float y) {
     if (ground.risen.Max().y + y > ground.view.top)
         return {};
-    if (ground.view.sides.empty())
+    if (ground.view.sides.empty() || ground.kept.isAllInSight)
         return Stretch(-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity());
     // Taken for a band of rows at a time, as the least of any of them: the sight changes little from row to row.
     constexpr float Band = 0.25f;
@@ -267,6 +269,19 @@ std::optional<Stretch> InSight(const Ground& ground, float y) {
     const auto [left, right] = Sight(ground.view, bottom, top, ground.rises, ground.kept.sightRows);
     const float least = left - ground.at.Min().x, most = right - ground.at.Max().x;
     return sights.emplace_back(band, least > most ? std::nullopt : std::optional(Stretch(least, most))).second;
+}
+
+/// Whether the picture shows, on every one of its rows, all the places whose ink lies within `reach` of `from` across.
+/// On any row, it shows no less than between the innermost of its sides.
+bool AllInSight(const Ground& ground, Vec2 from, float reach) {
+    float left = -std::numeric_limits<float>::infinity(), right = std::numeric_limits<float>::infinity();
+    for (const auto& row : ground.view.sides) {
+        left = std::max(left, row[0].x);
+        right = std::min(right, row[1].x);
+    }
+    const float drift = ground.view.drift, eye = ground.view.eye.x;
+    return left + eye + std::max(drift, 0.f) <= from.x - reach - ground.at.width &&
+           right + eye + std::min(drift, 0.f) >= from.x + reach + ground.at.width;
 }
 
 /// The offsets along the row at `y` that bring the ink within `reach` of `from`.
@@ -520,6 +535,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     Vec2 from = xy;
     Rect near = nearTo(from);
     takeCovers(near);
+    kept.isAllInSight = AllInSight(ground, from, within);
 
     // Where no ink that takes in the blow has room, the reach is measured from the nearest point that has room: the
     // point of the nearest ink that has room that lies nearest the blow. A reach from a blow beyond the edge that only
@@ -530,6 +546,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
             return RowAt(ground, xy, 0, height) != nullptr;
         })) {
         takeCovers(Grown(risen, Vec2(Farthest)));
+        kept.isAllInSight = false;
         std::optional<Vec2> nearest;
         float distance = std::numeric_limits<float>::infinity();
         Heights(ground, xy, Farthest, false);
@@ -551,6 +568,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
         from = xy + ToNearest(xy, at.Moved(*nearest));
         near = nearTo(from);
         takeCovers(near);
+        kept.isAllInSight = AllInSight(ground, from, within);
     }
 
     for (const Showing& mark : showing) {
