@@ -146,15 +146,12 @@ namespace {
 
 /// How far beyond the edges of a rectangle a place that touches it is put, so that rounding never takes it in.
 constexpr float Touch = 1e-5f;
-/// Of the rows that the covers leave some room on, as many as are looked at for a clear place, nearest to the mark's
-/// own place first: where none of the nearest is clear, farther ones seldom are, and each row tried makes the blow
-/// slower.
-constexpr size_t MostRows = 12;
-/// Of those, as many as are looked at for the place that comes least into the others, where none is clear: where the
-/// nearest rows cross others, the farther ones mostly cross as many.
-constexpr size_t MostLeastRows = 6;
+/// Of the rows that the covers leave some room on, as many as are looked at, nearest to the mark's own place first,
+/// for a clear place and, where none is, for the one that comes least into the others: in a crowd, where there are
+/// many and none is clear, farther ones are seldom better and would make each blow slow.
+constexpr size_t MostRows = 24;
 /// More than so many others near the blow make a crowd, where a clear place is rare and no farther row crosses fewer:
-/// there, as many rows are looked at for either.
+/// there, fewer rows are looked at for either.
 constexpr size_t Crowd = 8;
 constexpr size_t CrowdRows = 4;
 
@@ -615,7 +612,7 @@ Place FreePlace(Vec2 xy, const Rect& ink, Vec2 digit, std::span<const Showing> s
     kept.rows.clear();
     for (Height& height : kept.byCost)
         if (RowAt(ground, from, within, height)) {
-            if (kept.rows.size() == (isCrowd ? CrowdRows : MostLeastRows))
+            if (kept.rows.size() == (isCrowd ? CrowdRows : MostRows))
                 break;
             kept.rows.push_back(&height);
         }
