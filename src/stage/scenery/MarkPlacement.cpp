@@ -153,7 +153,7 @@ constexpr size_t MostRows = 24;
 /// More than so many others near the blow make a crowd, where a clear place is rare and no farther row crosses fewer:
 /// there, fewer rows are looked at for either.
 constexpr size_t Crowd = 8;
-constexpr size_t CrowdRows = 4;
+constexpr size_t CrowdRows = 2;
 
 /// A stretch of a row, from its first to its last offset.
 using Stretch = std::pair<float, float>;
