@@ -401,7 +401,9 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
     const engine::Vec3 stage = effector->GetObject().Position();
     const Vec2 stageAt(camera->WorldToScreen(stage));
     const Vec2 panned = m_Stage ? stageAt - *m_Stage : Vec2(0);
+    m_Panning = m_Stage && now > m_StageTime ? panned / float(now - m_StageTime) : Vec2(0);
     m_Stage = stageAt;
+    m_StageTime = now;
     const Vec2 rise = Vec2(camera->WorldToScreen(stage + DamageEffect::MoveUp)) - stageAt;
     const float fastest = 3 * glm::length(rise) * float(Session::FrameTime) / DamageEffect::TimeShowEffect;
     // Each on show now: its show, what it paints and where it is seen.
@@ -459,7 +461,12 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
                     for (const size_t order : controls)
                         if (const std::optional<Rect>& ink = controlInk(order))
                             inks.push_back(*ink);
-                    from = NearestRoom(hit, shown.Size(), seenOf(blow->pos + DamageEffect::MoveUp) - hit, screen, inks);
+                    // The stage goes on moving as the camera did, and what moves off the screen while the number
+                    // rises is no room for it.
+                    const Vec2 flatHit(camera->WorldToScreen(blow->pos));
+                    const Vec2 carried = seen(flatHit + m_Panning * DamageEffect::TimeShowEffect) - seen(flatHit);
+                    from = NearestRoom(hit, shown.Size(), seenOf(blow->pos + DamageEffect::MoveUp) - hit + carried,
+                                       screen, inks);
                 }
                 if (const double far = from && width > 0 ? Distance(*from, shown) / width : 0;
                     far > m_Figures.farDigits)

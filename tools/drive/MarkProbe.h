@@ -190,6 +190,10 @@ private:
     int64_t m_Struck = 0;
     /// Where a point of the stage lay in the camera's flat picture in the last frame measured.
     std::optional<engine::Vec2> m_Stage;
+    /// How far the stage moves across the camera's flat picture in a second of game time, as it did since the last
+    /// frame measured.
+    engine::Vec2 m_Panning{0};
+    double m_StageTime = 0;
     std::vector<Show> m_Shows;
     std::unordered_map<const DamageEffect*, size_t> m_Current;
     /// Of those that stopped painting, each with the frame when they stopped.
