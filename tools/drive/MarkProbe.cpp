@@ -111,7 +111,7 @@ MarkProbe::~MarkProbe() {
     PlayEffector::SetWatch({});
 }
 
-void MarkProbe::KeepFightHeavy(std::optional<bool> right) {
+void MarkProbe::KeepFightHeavy(std::optional<bool> right, bool isWalking) {
     const engine::Handle<GameMaster> master = engine::scenes::FindComponent<GameMaster>();
     if (!master || master->Enemies().empty())
         throw std::runtime_error("there is no fight to keep heavy");
@@ -125,6 +125,9 @@ void MarkProbe::KeepFightHeavy(std::optional<bool> right) {
     if (right && camera && PostEffectRoundHorizon::ExistInstance()) {
         // The camera looks ahead of the leader, so it stands nearer the edge behind it.
         master->player().charaAnim()->SetIsRight(!*right);
+        if (isWalking)
+            master->player().GetObject().SetPosition(player + engine::Vec3(*right ? -WalkingPace : WalkingPace, 0, 0) *
+                                                                  Session::FrameTime);
         // Where that edge is on the row of a point, and where as far in as this from it.
         const PostEffectRoundHorizon& bend = PostEffectRoundHorizon::Instance();
         const auto within = [&](engine::Vec3 at, float in) {
@@ -603,11 +606,12 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
 
 MarkProbe::Figures MarkProbe::Watch(Session& session, double seconds, Field field,
                                     const std::optional<std::filesystem::path>& busiestShot) {
-    const std::optional<bool> right =
-        field == Field::AtLeft || field == Field::AtRight ? std::optional(field == Field::AtRight) : std::nullopt;
+    const std::optional<bool> right = field == Field::AtLeft || field == Field::AtRight || field == Field::LeavingLeft
+                                          ? std::optional(field == Field::AtRight)
+                                          : std::nullopt;
     const auto step = [&] {
         if (field != Field::AsItIs)
-            KeepFightHeavy(right);
+            KeepFightHeavy(right, field == Field::LeavingLeft);
         session.Step();
     };
     // The leader turns away from that edge, and the camera takes a moment to come round after it.

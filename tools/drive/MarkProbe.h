@@ -37,8 +37,12 @@ public:
     static constexpr float InSight = 2.2f;
     /// Keeps the field of the fight as full as the stage allows and the party on its feet, with the foes in sight or,
     /// with a side, each just within that edge of the screen on its own row, so that the marks of the blows land
-    /// against it. Throws without a fight.
-    static void KeepFightHeavy(std::optional<bool> right = {});
+    /// against it; walking, the leader goes on away from that edge, and the camera with it, so that the marks are
+    /// carried towards the edge as they rise. Throws without a fight.
+    static void KeepFightHeavy(std::optional<bool> right = {}, bool isWalking = false);
+    /// How fast the leader walks away from the edge where the fight is held, in units a second, about as a party
+    /// walks.
+    static constexpr float WalkingPace = 1.5f;
     /// How long, in seconds played, the camera takes to come to rest once the fight is held at an edge.
     static constexpr double Settling = 2;
 
@@ -118,9 +122,10 @@ public:
     const Figures& Measured() const { return m_Figures; }
 
     /// How the field is kept while the marks are watched.
-    enum class Field { AsItIs, Heavy, AtLeft, AtRight };
+    enum class Field { AsItIs, Heavy, AtLeft, AtRight, LeavingLeft };
     /// Plays on for so many seconds, the fight kept so, measuring every frame; held at an edge, only once the camera
-    /// has come to rest. The blows of those seconds are followed a little longer, to see their numbers show.
+    /// has come to rest, or, leaving it, to its pace. The blows of those seconds are followed a little longer, to see
+    /// their numbers show.
     static Figures Watch(Session& session, double seconds, Field field,
                          const std::optional<std::filesystem::path>& busiestShot = {});
 

@@ -179,6 +179,10 @@ void AddRunCommands(Script& script) {
             [&script, right](const Words& words) {
                 WatchMarks(script.session, words, right ? MarkProbe::Field::AtRight : MarkProbe::Field::AtLeft);
             });
+    script.Add("marks-leaving SECONDS LEAST [FILE.png] [FIGURE<=TARGET...]",
+               "the same as marks-left, with the leader walking on away from that edge and the camera following, so "
+               "that the numbers rise as the stage moves towards the edge",
+               [&script](const Words& words) { WatchMarks(script.session, words, MarkProbe::Field::LeavingLeft); });
     AddPlayerChange(script, "place-boss CELL ENEMY LEVEL", "put a boss on a cell named as for explore", PlaceBoss);
     AddPlayerChange(script, "party [GUARD...]", "replace the current party by new guards of these ids", SetParty);
     AddPlayerChange(script, "level-guards LEVEL [RARITY]", "set every guard to that", LevelGuards);
