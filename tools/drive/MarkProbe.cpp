@@ -322,7 +322,7 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
     m_PlayedAt = session.PlayedSeconds();
     // The run's end holds game time still while real time, a frame at each look, goes on.
     m_StillFor = now == m_LastGameTime ? m_StillFor + Session::FrameTime : 0;
-    m_LastGameTime = now;
+    const double lastLook = std::exchange(m_LastGameTime, now);
     PlayEffector* effector = engine::scenes::FindComponent<PlayEffector>();
     const engine::Camera* camera = CameraManager::Instance().mainCamera();
     if (!effector || !camera) {
@@ -404,9 +404,9 @@ void MarkProbe::Measure(Session& session, const std::optional<std::filesystem::p
     const engine::Vec3 stage = effector->GetObject().Position();
     const Vec2 stageAt(camera->WorldToScreen(stage));
     const Vec2 panned = m_Stage ? stageAt - *m_Stage : Vec2(0);
-    m_Panning = m_Stage && now > m_StageTime ? panned / float(now - m_StageTime) : Vec2(0);
+    // The stage was last seen at the last look, which reads it unless it finds no stage.
+    m_Panning = m_Stage && now > lastLook ? panned / float(now - lastLook) : Vec2(0);
     m_Stage = stageAt;
-    m_StageTime = now;
     const Vec2 rise = Vec2(camera->WorldToScreen(stage + DamageEffect::MoveUp)) - stageAt;
     const float fastest = 3 * glm::length(rise) * float(Session::FrameTime) / DamageEffect::TimeShowEffect;
     // Each on show now: its show, what it paints and where it is seen.

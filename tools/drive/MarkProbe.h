@@ -198,7 +198,6 @@ private:
     /// How far the stage moves across the camera's flat picture in a second of game time, as it did since the last
     /// frame measured.
     engine::Vec2 m_Panning{0};
-    double m_StageTime = 0;
     std::vector<Show> m_Shows;
     std::unordered_map<const DamageEffect*, size_t> m_Current;
     /// Of those that stopped painting, each with the frame when they stopped.
